@@ -1,0 +1,22 @@
+#include "engine/platform/assets.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/log.h"
+
+namespace bw {
+
+const std::filesystem::path& AssetFolder() {
+  static const std::filesystem::path folder =
+      std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "brasswick";
+  return folder;
+}
+
+std::string ReadAsset(const std::filesystem::path& relative) {
+  std::ifstream file(AssetFolder() / relative, std::ios::binary);
+  if (!file) ReportProblem("missing asset: " + relative.string());
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
+}  // namespace bw
