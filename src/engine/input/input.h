@@ -23,7 +23,7 @@ class InputSystem : public Service<InputSystem> {
  public:
   static constexpr float kLongPressSeconds = 1.0f;
   // How far, in design units, a finger may wander before it drags.
-  static constexpr float kDragThreshold = 28;
+  static constexpr float kDragThreshold = 40;
 
   void Push(InputEvent event) { queue_.push_back(std::move(event)); }
   // Hands the queued events to the scene; called once per frame.
@@ -48,7 +48,8 @@ class InputSystem : public Service<InputSystem> {
   void Handle(const InputEvent& event);
   void Press(Vec2 position);
   void MoveTo(Vec2 position);
-  void Release(bool mayTap);
+  void Release(bool isDeliberate);
+  void Scroll(Vec2 position, float notches);
   void Continue();
   Gesture Here() const;
   Gesture AtStart() const { return {pressed_, start_}; }
@@ -61,6 +62,8 @@ class InputSystem : public Service<InputSystem> {
   Vec2 start_{0, 0};
   double startTime_ = 0;
   Ref<GameObject> pressed_;
+  // What `modal` was when the touch began: a touch is heard by the same listeners to its end.
+  Ref<GameObject> audience_;
   struct {
     bool fingerReleased = false, backReleased = false, enterPressed = false;
     std::string typed;

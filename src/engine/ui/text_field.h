@@ -30,6 +30,7 @@ class TextField : public GestureListener {
  private:
   void OnFingerDown(const Gesture& gesture) override;
   void Update() override;
+  void TakeKeys();
 
   std::string text_;
 };
