@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bw {
+
+// Carries a record to or from JSON. A record is a plain struct that lists its members once, in their stored order:
+//
+//   void Fields(RecordIO& io) {
+//     io.Quoted("ID", ID).Field("name", name).Field("tasks", tasks);
+//     io.Require(tasks.size() <= 3, "too many tasks");
+//   }
+//
+// Reading fails on a missing member, a wrong type, a number that is none, or a requirement that does not hold.
+class RecordIO {
+ public:
+  // In JSON's own form: an int, a bool, a text, another record, or a list of any of these.
+  template <class T>
+  RecordIO& Field(const char* key, T& value) {
+    Member(key).Carry(value);
+    return *this;
+  }
+  // As a text: "12", "true".
+  RecordIO& Quoted(const char* key, int& value);
+  RecordIO& Quoted(const char* key, bool& value);
+  // As a text that `parse` turns back into an optional T: an enum by name, say.
+  template <class T, class Format, class Parse>
+  RecordIO& Quoted(const char* key, T& value, Format format, Parse parse) {
+    std::string text = isReading_ ? std::string() : std::string(format(value));
+    Field(key, text);
+    if (!isReading_) return *this;
+    const std::optional<T> parsed = parse(text);
+    Require(parsed.has_value(), std::string(key) + " cannot be \"" + text + '"');
+    value = *parsed;
+    return *this;
+  }
+  // A Field that keeps its value when the text lacks it or has null there.
+  template <class T>
+  RecordIO& Optional(const char* key, T& value) {
+    return isReading_ && !Has(key) ? *this : Field(key, value);
+  }
+  // Checked only while reading.
+  RecordIO& Require(bool holds, std::string_view otherwise);
+
+  using Walk = std::function<void(RecordIO&)>;
+  static std::string Write(const Walk& fields);
+  // Answers what is wrong with the text, if anything.
+  static std::optional<std::string> Read(std::string_view text, const Walk& fields);
+
+ private:
+  RecordIO(nlohmann::ordered_json& node, bool isReading, const char* key)
+      : node_(node), isReading_(isReading), key_(key) {}
+
+  bool Has(const char* key) const;
+  RecordIO Member(const char* key);
+  RecordIO Element(std::size_t index);
+  std::size_t OpenList(std::size_t size);
+  void Expect(bool holds, const char* what);
+
+  void Carry(int& value);
+  void Carry(bool& value);
+  void Carry(std::string& value);
+  template <class T>
+  void Carry(std::vector<T>& list) {
+    list.resize(OpenList(list.size()));
+    for (std::size_t i = 0; i < list.size(); ++i) Element(i).Carry(list[i]);
+  }
+  template <class Record>
+  void Carry(Record& record) {
+    record.Fields(*this);
+  }
+
+  nlohmann::ordered_json& node_;
+  bool isReading_;
+  const char* key_;
+};
+
+// Compact JSON.
+template <class Record>
+std::string ToJson(Record record) {
+  return RecordIO::Write([&](RecordIO& io) { record.Fields(io); });
+}
+
+// Nothing unless the text is a sound record; `error` then says why.
+template <class Record>
+std::optional<Record> FromJson(std::string_view text, std::string* error = nullptr) {
+  Record record{};
+  const auto failure = RecordIO::Read(text, [&](RecordIO& io) { record.Fields(io); });
+  if (!failure) return record;
+  if (error) *error = *failure;
+  return std::nullopt;
+}
+
+// A whole decimal number and nothing else, but for blanks around it.
+std::optional<int> ParseInt(std::string_view text);
+
+}  // namespace bw
