@@ -34,10 +34,9 @@ struct PlayOptions {
 class AudioManager : public Service<AudioManager> {
  public:
   static constexpr int kVoicesPerSound = 4;
-  static constexpr int kLoopbackRate = 44100;
 
   explicit AudioManager(AudioMode mode);
-  AudioManager(AudioMode mode, std::filesystem::path folder);
+  AudioManager(AudioMode mode, const std::filesystem::path& folder);
   ~AudioManager();
 
   // In a muted category the sound runs its course unheard. A looping sound that already plays just carries on.

@@ -1,0 +1,82 @@
+#include "engine/audio/mixer.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include <algorithm>
+
+namespace bw {
+namespace {
+
+constexpr ALCint kDeviceAttributes[] = {ALC_FREQUENCY, SoundFile::kRate, 0};
+constexpr ALCint kLoopbackAttributes[] = {ALC_FREQUENCY,
+                                          SoundFile::kRate,
+                                          ALC_FORMAT_CHANNELS_SOFT,
+                                          ALC_STEREO_SOFT,
+                                          ALC_FORMAT_TYPE_SOFT,
+                                          ALC_FLOAT_SOFT,
+                                          0};
+
+}  // namespace
+
+Mixer::Mixer(AudioMode mode) : opening_(std::async(std::launch::async, Open, mode)) {
+  if (mode == AudioMode::Loopback) opening_.wait();
+}
+
+void Mixer::Follow(std::span<const Cue> cues) {
+  if (!IsOpen()) return;
+  std::erase_if(channels_, [cues](const auto& entry) {
+    return std::none_of(cues.begin(), cues.end(), [&entry](const Cue& cue) { return cue.id == entry.first; });
+  });
+  for (const Cue& cue : cues) {
+    const auto [entry, isNew] = channels_.try_emplace(cue.id);
+    Channel& channel = entry->second;
+    channel.Set(cue.gain, cue.pitch);
+    if (isNew) Start(channel, cue);
+    channel.Feed();
+  }
+}
+
+std::vector<float> Mixer::Render(int frames) {
+  std::vector<float> samples(static_cast<size_t>(frames) * SoundFile::kChannels);
+  if (IsOpen()) alcRenderSamplesSOFT(alcGetContextsDevice(output_.get()), samples.data(), frames);
+  return samples;
+}
+
+void Mixer::CloseOutput::operator()(ALCcontext* context) const {
+  ALCdevice* device = alcGetContextsDevice(context);
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(context);
+  alcCloseDevice(device);
+}
+
+Mixer::Output Mixer::Open(AudioMode mode) {
+  const bool loopback = mode == AudioMode::Loopback;
+  ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+  if (!device) return nullptr;
+  Output output(alcCreateContext(device, loopback ? kLoopbackAttributes : kDeviceAttributes));
+  if (!output) alcCloseDevice(device);
+  return output;
+}
+
+bool Mixer::IsOpen() {
+  if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    output_ = opening_.get();
+    alcMakeContextCurrent(output_.get());
+  }
+  return output_ != nullptr;
+}
+
+void Mixer::Start(Channel& channel, const Cue& cue) {
+  const SoundInfo& sound = *cue.sound;
+  if (sound.loops) return channel.PlayLoop(SoundFile(sound.file), cue.position);
+  if (cue.position >= sound.seconds) return;
+  const auto [entry, isNew] = effects_.try_emplace(&sound);
+  if (isNew) {
+    SoundFile file(sound.file);
+    entry->second.Fill(file.Read(file.frames()));
+  }
+  channel.PlayOnce(entry->second, cue.position);
+}
+
+}  // namespace bw
