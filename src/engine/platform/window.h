@@ -1,0 +1,56 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/input/input.h"
+
+union SDL_Event;
+struct SDL_WindowEvent;
+
+namespace bw {
+
+class Surface;
+
+// The game's window. The screen keeps its size for the run; a window of another shape shows it between black bars.
+class Window {
+ public:
+  // What has happened since the last poll. Positions are pixels of the screen.
+  struct Events {
+    std::vector<InputEvent> input;
+    bool quit = false;
+    // Set when the window has gained or lost the focus.
+    std::optional<bool> focus;
+  };
+
+  // Without a `screen` size it is the tallest 9:16 that suits the desktop. Throws std::runtime_error, with a line for
+  // the player, when there is no display.
+  explicit Window(const std::string& title, std::optional<glm::ivec2> screen = {});
+  ~Window();
+
+  // For the Camera.
+  glm::ivec2 screenSize() const { return screen_; }
+  bool isMinimized() const { return isMinimized_; }
+
+  // Sleeps up to `waitSeconds` for the first event.
+  Events PollEvents(double waitSeconds = 0);
+  // Shows the World, unless the window is minimised or shows just that already; answers whether it drew. It does not
+  // wait for the display, so the caller paces the frames.
+  bool Present();
+
+ private:
+  void Translate(const SDL_Event& event, Events& events);
+  void Track(const SDL_WindowEvent& event, Events& events);
+
+  std::unique_ptr<Surface> surface_;
+  glm::ivec2 screen_{0, 0};
+  DrawList frame_, shown_;
+  bool isMinimized_ = false;
+  bool isDamaged_ = true;
+};
+
+}  // namespace bw
