@@ -1,7 +1,6 @@
 #include "game/shell/data/record.h"
 
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
@@ -29,15 +28,6 @@ bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&) {
 }
 
 }  // namespace
-
-std::optional<int> ParseInt(std::string_view text) {
-  while (text.starts_with(' ')) text.remove_prefix(1);
-  while (text.ends_with(' ')) text.remove_suffix(1);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 std::string RecordIO::Write(const Walk& fields) {
   Json root = Json::object();

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/strings.h"
+
 namespace bw {
 
 // Carries a record to or from JSON. A record is a plain struct that lists its members once, in their stored order:
@@ -95,8 +97,5 @@ std::optional<Record> FromJson(std::string_view text, std::string* error = nullp
   if (error) *error = *failure;
   return std::nullopt;
 }
-
-// A whole decimal number and nothing else, but for blanks around it.
-std::optional<int> ParseInt(std::string_view text);
 
 }  // namespace bw
