@@ -19,11 +19,12 @@ struct Coverage {
 
 void Draw(const Picture& picture, const Surface& surface, int width, int height) {
   g_autoptr(GError) error = nullptr;
-  g_autoptr(RsvgHandle) handle =
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(picture.svg.data()), picture.svg.size(), &error);
+  const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(picture.svg.data()), picture.svg.size(), &error),
+      g_object_unref);
   const Canvas canvas(cairo_create(surface.get()));
   const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-  if (!handle || !rsvg_handle_render_document(handle, canvas.get(), &viewport, &error)) {
+  if (!handle || !rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, &error)) {
     throw std::runtime_error(fmt::format("{}: {}: {}", picture.source, picture.name, error->message));
   }
   cairo_surface_flush(surface.get());
