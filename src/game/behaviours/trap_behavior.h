@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/behaviours/looking_behavior.h"
+
+namespace bw {
+
+// A trap springs when the thief reaches it with too little stealth: an alarm raises its neighbours, a flash lights
+// them, and a noise turns every looker.
+class TrapBehavior : public CardComponent {
+ public:
+  enum class TrapType { Alarm, Light, Noise };
+  enum class TrapState { notPlayed, activated, disarmed };
+
+  static constexpr int stealthRequirement = 5;
+
+  explicit TrapBehavior(TrapType type) : trapType(type) {}
+
+  TrapType trapType;
+  TrapState trapState = TrapState::notPlayed;
+  std::vector<int> cardsAlarmedByThisTrap;
+
+  void Setup();
+  Routine CoActivateTrap();
+  // Undoes the effect, except for a noise's turns: those are recorded on the lookers.
+  void DeactivateTrap();
+  std::vector<NewLookingDir> GetNewLookingDirsForCard(const Card& cardToCheck) const;
+
+ private:
+  void RaiseNeighbours();
+  Routine CoLightNeighbours();
+  void TurnLookers();
+
+  void ShowSprung(bool sprung);
+  Routine CoDisplayDebris();
+  Routine CoDisplayEffect(std::string effect, float delay, Ref<Card> over, float rise);
+  Routine CoPlayTrapSound();
+};
+
+}  // namespace bw

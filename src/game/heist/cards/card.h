@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/game_object.h"
+#include "game/heist/cards/card_looks.h"
+#include "game/heist/cards/card_state.h"
+#include "game/heist/cards/card_type.h"
+#include "game/heist/grid.h"
+
+namespace bw {
+
+class CardAnimationController;
+class CardIlluminationController;
+class CardPlayerUI;
+class CardUI;
+class CardValueController;
+class CardVisibilityController;
+class ICardUI;
+
+// Makes a pooled object one card of the game, from Create until it goes back to its pool.
+class Card : public Component {
+ public:
+  using CardType = bw::CardType;
+  using CardClass = bw::CardClass;
+
+  CardType cardType = CardType::Player;
+  CardClass cardClass = CardClass::Player;
+  int x = 0;
+  int y = 0;
+  bool hasAnimation = false;
+  bool hasStaticCardImage = false;
+
+  // Siblings, found when the object is created. Of the two views the thief has the second, every other card the first.
+  Ref<CardState> cardState;
+  Ref<CardIlluminationController> illuminationController;
+  Ref<CardVisibilityController> visibilityController;
+  Ref<CardValueController> valueController;
+  Ref<CardUI> cardUI;
+  Ref<CardPlayerUI> cardPlayerUI;
+
+  // A text that names no type gives Player.
+  static CardType GetCardTypeFromString(std::string_view type) {
+    return ParseCardType(type).value_or(CardType::Player);
+  }
+  static CardClass GetCardClassFromType(CardType type) { return ClassOf(type); }
+
+  // Gives the card its behaviours, art and rule state. Place a board card first: its cell decides where it looks.
+  void Create(CardType type, int startValue = 0);
+
+  Cell cell() const { return {x, y}; }
+  Vec3 position() const { return gameObject().position(); }
+  bool Is(CardType type) const { return cardType == type; }
+  bool IsThief() const { return Is(CardType::Player); }
+  bool IsLitLightSource() const { return cardState->canIlluminate && cardState->isIlluminated; }
+  // Whether it lies in one of the equipment slots.
+  bool IsInSlot() const;
+
+  void UpdateIllumination();
+  void UpdateCardState() { cardState->UpdateCardState(); }
+
+  void MoveCardToLayer(int layer);
+  // Draws it above everything raised so far.
+  void MoveToFront();
+  void ToggleHighlight(bool active);
+  void ResetHighlight();
+  void TogglePreviewHighlight(bool active, HighlightColor colorType);
+  void UpdateCardUI();
+  void SetupCardUI();
+  void UpdateCardLookingUI();
+  // Shows an animation in the card's present light; the state stack is left alone.
+  void PlayAnimation(CardAnimationType type, bool delayed = false);
+  // Shows a state on top of the present one, and takes it off again.
+  void PushAnimation(CardAnimationType type, bool delayed);
+  void PopAnimation();
+  // Floats a label over the card, `rise` above its centre.
+  void ShowFloater(std::string_view text, float rise = 0);
+
+ private:
+  void Awake() override;
+  void OnDespawned() override;
+  void SetupCard();
+  ICardUI& view() const;
+};
+
+// Gives a card template the components that the rules need, and the tag "card". The view is the template's own.
+void AddCardRules(GameObject& root);
+
+// The card on that object, or null.
+Card* CardOn(const GameObject* object);
+
+}  // namespace bw

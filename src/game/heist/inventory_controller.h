@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "game/heist/cards/card_string.h"
+
+namespace bw {
+
+class Card;
+class Sprite;
+
+// The three equipment slots under the board, and the arm that brings the heist's equipment.
+class InventoryController : public Component {
+ public:
+  // Set by the scene.
+  Ref<GameObject> slots;
+  Ref<GameObject> inventory;
+  Ref<GameObject> armAnchor;
+  Ref<GameObject> inventoryHand;
+  Ref<GameObject> inventoryArm;
+  Ref<Sprite> inventoryHandShadow;
+  Ref<Sprite> inventoryArmShadow;
+
+  // The IDs of the equipment that this heist began with, or "empty", one for each slot and joined by ",".
+  std::string equipmentCardsUsedString;
+
+  // Swings the arm in and deals the loadout.
+  Routine CoDisplayArmAnimation();
+  Routine CoDealEquipmentCards();
+  // Puts the arm where the swing would have left it.
+  void AlignArm();
+
+  bool CheckIfInventoryHasEmptySlot() const { return FirstFreeSlot().has_value(); }
+  void RemoveCardFromInventory(const Card& card);
+  // Both take the first free slot at once, and do nothing without one: for a card from the board, and for a new one.
+  Routine CoAddCardToInventory(Ref<Card> card);
+  Routine CoAddCardToInventoryArm(Ref<Card> card);
+  // Fills the slots at once, for a heist that is continued.
+  void CreateInventory(const std::vector<std::optional<CardString>>& saved);
+
+ private:
+  void Awake() override;
+  std::optional<int> FirstFreeSlot() const;
+  void PutInSlot(Card& card, int slot);
+};
+
+}  // namespace bw

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+namespace bw {
+
+// Hands out bands of sort orders, so that whatever was raised last is drawn on top.
+class LayerManager : public Component {
+ public:
+  static constexpr int kBand = 5;
+
+  int highestSortingLayer = kBand;
+
+  int GetNextHighestSortLayer() { return highestSortingLayer += kBand; }
+  // Starts again from the bottom, with a fresh band for every card on the board and in the slots.
+  void ResetSortingLayers();
+};
+
+}  // namespace bw

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "game/heist/cards/card_looks.h"
+
+namespace bw {
+
+class Card;
+
+// Works out what the path will cost and bring, writes that into the run and the cards, shows it, and then gives the
+// turn back to the player. The move takes stealth and capture from here as they stand.
+class PreviewUIController : public Component {
+ public:
+  // The gold that the path will bring or cost.
+  int currentGold = 0;
+
+  // With `pathOnly` the board's colours stay and input stays closed: more cards are about to leave the path.
+  Routine CoUpdatePreviewUI(bool isDelayed, bool cardAdded, bool pathOnly);
+  // The whole preview of the path as it stands, at once.
+  void Refresh() { StartRoutine(CoUpdatePreviewUI(false, true, false)); }
+  void CancelReopening() { reopening_.Stop(); }
+
+  // The stealth with which the thief would reach the next card: a hiding place refills only at the path's end.
+  int StealthForNextCard() const;
+  // The cards that the path can go on to.
+  std::vector<Ref<Card>> GetCardsToCheck() const;
+  bool CheckFreeSneakForCard(const Card& cardToCheck) const;
+
+  void RemoveAllPreviewHighlights();
+  void RemovAllShadowSteps(bool excludeSelected);
+
+ private:
+  void ApplyHide();
+  void CheckShadowStep();
+  void ShowOnBoard();
+  void ColorReachable(Card& card, int cost);
+  void UpdatePreviewHighlights(const std::vector<Ref<Card>>& reachable);
+  void ShowOnPath(bool cardAdded);
+  HighlightColor PathColor() const;
+  bool CheckFreeSneakForPath(const Card& cardToCheck) const;
+  Routine CoReopenInput();
+
+  int hideRefill_ = 0;
+  RoutineHandle reopening_;
+};
+
+// Marks or unmarks a card as one that a thief without stealth can slip past.
+void SetShadowStepped(Card& card, bool marked);
+
+}  // namespace bw
