@@ -74,9 +74,6 @@ class GameController : public Component, public RunState, public SingleInstance<
   std::array<Ref<GameObject>, kInventorySlotCount> inventorySlots;
   Ref<GameObject> GameAnchor;
   Ref<GameObject> CardsAnchor;
-  Template GamePoolPrefab;
-  Template AnimationPoolPrefab;
-  Template ChestPoolPrefab;
 
   Ref<LayerManager> layerManager;
   Ref<UIController> uiController;
@@ -195,7 +192,7 @@ class GameController : public Component, public RunState, public SingleInstance<
   Routine CoUnloadAssets(bool removeAnimations);
 };
 
-// The running heist.
-inline GameController& Game() { return *GameController::Instance; }
+// The heist that is being played.
+inline GameController& Table() { return *GameController::Instance; }
 
 }  // namespace bw

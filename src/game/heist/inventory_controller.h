@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "game/heist/cards/card_string.h"
 
 namespace bw {
 
 class Card;
 class Sprite;
+struct SavedSlot;
 
 // The three equipment slots under the board, and the arm that brings the heist's equipment.
 class InventoryController : public Component {
@@ -39,7 +39,7 @@ class InventoryController : public Component {
   Routine CoAddCardToInventory(Ref<Card> card);
   Routine CoAddCardToInventoryArm(Ref<Card> card);
   // Fills the slots at once, for a heist that is continued.
-  void CreateInventory(const std::vector<std::optional<CardString>>& saved);
+  void CreateInventory(const std::vector<SavedSlot>& saved);
 
  private:
   void Awake() override;

@@ -3,20 +3,18 @@
 #include <string_view>
 
 #include "engine/core/game_object.h"
-#include "game/heist/cards/card_looks.h"
 #include "game/heist/cards/card_state.h"
 #include "game/heist/cards/card_type.h"
 #include "game/heist/grid.h"
+#include "game/presentation/cardview/icard_ui.h"
 
 namespace bw {
 
-class CardAnimationController;
 class CardIlluminationController;
 class CardPlayerUI;
 class CardUI;
 class CardValueController;
 class CardVisibilityController;
-class ICardUI;
 
 // Makes a pooled object one card of the game, from Create until it goes back to its pool.
 class Card : public Component {
@@ -64,7 +62,7 @@ class Card : public Component {
   void MoveToFront();
   void ToggleHighlight(bool active);
   void ResetHighlight();
-  void TogglePreviewHighlight(bool active, HighlightColor colorType);
+  void TogglePreviewHighlight(bool active, PreviewColor colorType);
   void UpdateCardUI();
   void SetupCardUI();
   void UpdateCardLookingUI();

@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/heist/cards/card_looks.h"
+#include "game/presentation/cardview/card_animation_controller.h"
 
 namespace bw {
 
 class Card;
+using CardAnimationType = CardAnimationController::CardAnimationType;
 
 // Everything that the rules know of one card, with the values that a card fresh from its pool has.
 struct CardStateData {

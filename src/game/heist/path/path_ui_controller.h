@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "game/heist/cards/card_looks.h"
+#include "game/presentation/cardview/icard_ui.h"
 
 namespace bw {
 
-class Line;
+class LineRenderer;
 
 // The arrow from the thief through every card of the path.
 class PathUIController : public Component {
@@ -13,12 +13,12 @@ class PathUIController : public Component {
   bool pathCreated() const { return path_; }
 
   // Draws the path as it stands, above everything raised so far; creates the line when there is none.
-  void UpdatePathHighlight(HighlightColor pathColor);
+  void UpdatePathHighlight(PreviewColor pathColor);
   void ResetPath();
   void UpdatePathOrder(int layer);
 
  private:
-  Ref<Line> path_;
+  Ref<LineRenderer> path_;
 };
 
 }  // namespace bw

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/heist/cards/card_looks.h"
+#include "game/presentation/cardview/icard_ui.h"
 
 namespace bw {
 
@@ -38,7 +38,7 @@ class PreviewUIController : public Component {
   void ColorReachable(Card& card, int cost);
   void UpdatePreviewHighlights(const std::vector<Ref<Card>>& reachable);
   void ShowOnPath(bool cardAdded);
-  HighlightColor PathColor() const;
+  PreviewColor PathColor() const;
   bool CheckFreeSneakForPath(const Card& cardToCheck) const;
   Routine CoReopenInput();
 
