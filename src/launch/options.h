@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+
+#include "game/game.h"
+
+namespace CLI {
+class App;
+}
+
+namespace bw {
+
+// What the command line and the environment say about a run. Whatever is left empty gets its default at launch.
+struct Options {
+  std::filesystem::path dataDir;
+  std::filesystem::path cloudDir;
+  std::filesystem::path publicDir;
+  // In pixels; 0 fits the desktop.
+  int screenWidth = 0;
+  int screenHeight = 0;
+  Addresses addresses;
+};
+
+// Adds the game's options, with --help and --version, to a command line.
+void DeclareOptions(CLI::App& commandLine, Options& options);
+
+// Leaves the program after --help or --version, or with one line on a wrong option.
+void ParseOrExit(CLI::App& commandLine, int argc, char** argv);
+
+// The game's folder in the user's XDG data folder.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace bw
