@@ -1,0 +1,108 @@
+#include "sound/wave.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace bw::bake {
+namespace {
+
+constexpr double kInaudible = -54;  // decibels below the peak
+constexpr double kSilence = 1e-5;
+constexpr double kAttack = 0.0005;
+constexpr double kRelease = 0.01;
+
+double Factor(double decibels) { return std::pow(10, decibels / 20); }
+std::size_t Frames(double seconds) { return std::llround(seconds * Wave::kRate); }
+
+}  // namespace
+
+Wave Wave::ReadRaw(const Path& file) {
+  const std::string bytes = ReadFile(file);
+  Wave wave;
+  wave.samples_.resize(bytes.size() / sizeof(float));
+  if (wave.samples_.empty()) throw std::runtime_error("a layer is empty");
+  std::memcpy(wave.samples_.data(), bytes.data(), wave.samples_.size() * sizeof(float));
+  return wave;
+}
+
+void Wave::WriteRaw(const Path& file) const {
+  WriteFile(file, {reinterpret_cast<const char*>(samples_.data()), samples_.size() * sizeof(float)});
+}
+
+void Wave::WriteFlac(const Path& file) const {
+  SF_INFO info{.samplerate = kRate, .channels = kChannels, .format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16};
+  const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> out(sf_open(file.c_str(), SFM_WRITE, &info), sf_close);
+  const auto count = static_cast<sf_count_t>(frames());
+  if (!out || sf_writef_float(out.get(), samples_.data(), count) != count) {
+    throw std::runtime_error("cannot write " + file.string());
+  }
+}
+
+void Wave::Add(const Wave& other, double time, double decibels, double speed, double pan) {
+  const std::size_t start = Frames(time);
+  const auto count = static_cast<std::size_t>(static_cast<double>(other.frames() - 1) / speed);
+  samples_.resize(std::max(frames(), start + count) * kChannels);
+  const double gains[kChannels] = {Factor(decibels) * std::min(1.0, 1 - pan),
+                                   Factor(decibels) * std::min(1.0, 1 + pan)};
+  for (std::size_t frame = 0; frame < count; ++frame) {
+    const double place = static_cast<double>(frame) * speed;
+    const auto before = static_cast<std::size_t>(place);
+    for (int channel = 0; channel < kChannels; ++channel) {
+      const double sample = std::lerp(other.samples_[before * kChannels + channel],
+                                      other.samples_[(before + 1) * kChannels + channel], place - before);
+      samples_[(start + frame) * kChannels + channel] += static_cast<float>(sample * gains[channel]);
+    }
+  }
+}
+
+void Wave::SetPeak(double decibels) {
+  const double peak = Peak();
+  if (peak < kSilence) throw std::runtime_error("a layer is silent");
+  Scale(Factor(decibels) / peak);
+}
+
+void Wave::SetLevel(double decibels, double window, double ceiling) {
+  const std::size_t width = Frames(window) * kChannels;
+  double energy = 0;
+  double loudest = 0;
+  for (std::size_t i = 0; i < samples_.size(); ++i) {
+    energy += samples_[i] * samples_[i];
+    if (i >= width) energy -= samples_[i - width] * samples_[i - width];
+    loudest = std::max(loudest, energy);
+  }
+  Scale(std::min(Factor(decibels) / std::sqrt(loudest / width), Factor(ceiling) / Peak()));
+}
+
+void Wave::Trim() {
+  const double floor = Peak() * Factor(kInaudible);
+  while (frames() > 1 && std::max(std::abs(samples_.back()), std::abs(samples_.end()[-2])) < floor) {
+    samples_.resize(samples_.size() - kChannels);
+  }
+  for (std::size_t i = 0; i < samples_.size(); ++i) {
+    const double time = static_cast<double>(i / kChannels) / kRate;
+    samples_[i] *= static_cast<float>(std::min({1.0, time / kAttack, (seconds() - time) / kRelease}));
+  }
+}
+
+void Wave::Wrap(double loopSeconds) {
+  const std::size_t size = Frames(loopSeconds) * kChannels;
+  for (std::size_t i = size; i < samples_.size(); ++i) samples_[i % size] += samples_[i];
+  samples_.resize(size);
+}
+
+double Wave::Peak() const {
+  float peak = 0;
+  for (const float sample : samples_) peak = std::max(peak, std::abs(sample));
+  return peak;
+}
+
+void Wave::Scale(double factor) {
+  for (float& sample : samples_) sample *= static_cast<float>(factor);
+}
+
+}  // namespace bw::bake
