@@ -98,4 +98,14 @@ std::optional<Record> FromJson(std::string_view text, std::string* error = nullp
   return std::nullopt;
 }
 
+// Whether a list holds exactly `count` records, each with its position as its ID.
+template <class Record>
+bool IsNumberedInOrder(const std::vector<Record>& list, int count) {
+  int position = 0;
+  for (const Record& record : list) {
+    if (record.ID != position++) return false;
+  }
+  return position == count;
+}
+
 }  // namespace bw

@@ -34,7 +34,7 @@ class StolenGoodsManager : public Component, public SingleInstance<StolenGoodsMa
   void Save() const;
   void Add(int value, int heistID);
   // May leave a negative total.
-  void RemoveAmountOfStolenGoodsFromHeist(int amount, int heistID);
+  void RemoveAmountOfStolenGoodsFromHeist(int amount, int heistID) { ChangeTotal(heistID, -amount); }
 
   // Of the castles alone.
   int GetTotalAmountOfStolenGoods() const;
@@ -44,6 +44,7 @@ class StolenGoodsManager : public Component, public SingleInstance<StolenGoodsMa
 
  private:
   void Start() override;
+  void ChangeTotal(int heistID, int by);
 };
 
 }  // namespace bw

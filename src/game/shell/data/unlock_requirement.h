@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace bw {
 
 class RecordIO;
@@ -12,10 +14,11 @@ struct UnlockRequirement {
   int insigniaAmountCollected = 0;
 
   bool IsMet() const { return insigniaAmountCollected >= insigniaAmountNeeded; }
-  bool Wants(int type) const { return insigniaTypeNeeded == type && !IsMet(); }
   void Fields(RecordIO& io);
 };
 
 using HeistUnlockRequirement = UnlockRequirement;
+
+bool WantsInsignia(const std::vector<UnlockRequirement>& requirements, int type);
 
 }  // namespace bw
