@@ -34,7 +34,6 @@ class LoadManager : public Component, public SingleInstance<LoadManager> {
   void Start() override { RegisterForApp(); }
   Routine CoDisplayLoadOverlay(std::string sceneName, int order);
 
-  RoutineHandle hiding_;
 };
 
 // The loader with its overlay.

@@ -1,0 +1,23 @@
+#include "game/shell/load_controller.h"
+
+#include "engine/graphics/sprite_collection.h"
+#include "engine/platform/preference_store.h"
+#include "game/shell/load_manager.h"
+#include "game/shell/pref_keys.h"
+#include "game/shell/texture_manager.h"
+
+namespace bw {
+
+Routine LoadController::CoLoad() {
+  if (!TextureManager::Instance->clips.empty()) {
+    TextureManager::Instance->Clean();
+    co_await Seconds{0.1f};
+    ReleaseUnusedTextures();
+    co_await Seconds{0.1f};
+  }
+  LoadManager::Instance->LoadSceneWithoutOverlay(Prefs().GetString(pref::kSceneToLoad));
+}
+
+void BuildLoadScene(GameObject& root) { root.Add<LoadController>(); }
+
+}  // namespace bw
