@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/box_collider.h"
+#include "engine/platform/device.h"
 
 namespace bw {
 
@@ -62,8 +63,8 @@ UIUtility::DeviceType UIUtility::GetDeviceType() {
 }
 
 float UIUtility::DeviceDiagonalSizeInInches() {
-  const Camera& camera = MainCamera();
-  return camera.dotsPerInch > 0 ? Length({camera.screenWidth(), camera.screenHeight()}) / camera.dotsPerInch : INFINITY;
+  const float density = Device::Current().dotsPerInch;
+  return density > 0 ? Length({MainCamera().screenWidth(), MainCamera().screenHeight()}) / density : INFINITY;
 }
 
 void UIUtility::ToggleButtons(bool active, std::string_view tag) {

@@ -1,0 +1,37 @@
+#include "engine/ui/dialogs.h"
+#include "game/shell/android_back_button_controller.h"
+#include "game/shell/data/chest_data_manager.h"
+#include "game/shell/data/equipment_data_manager.h"
+#include "game/shell/data/equipment_upgrade_manager.h"
+#include "game/shell/data/heist_data_manager.h"
+#include "game/shell/data/statistics_manager.h"
+#include "game/shell/data/stolen_goods_manager.h"
+#include "game/shell/data/thief_data_manager.h"
+#include "game/shell/data/treasure_data_manager.h"
+#include "game/shell/load_manager.h"
+#include "game/shell/menu/widgets.h"
+#include "game/shell/splash_controller.h"
+#include "game/shell/texture_manager.h"
+
+namespace bw {
+namespace {
+
+// Each on an object of its own. They start in this order, so one that reads a store comes after it.
+template <class... Managers>
+void AddManagers(GameObject& root) {
+  (root.AddChild("Manager").Add<Managers>(), ...);
+}
+
+}  // namespace
+
+void BuildSplashScene(GameObject& root) {
+  Dialogs::Current().theme = {"panel", "button", "loadIndicator", style::kInk, style::kInk, style::kCream};
+  AddSceneFrame(root).AddChild("Splash").Add<SplashController>();
+
+  BuildLoadManager(root.AddChild("LoadManager"));
+  AddManagers<TextureManager, AndroidBackButtonController>(root);
+  AddManagers<HeistDataManager, ThiefDataManager, EquipmentDataManager, ChestDataManager>(root);
+  AddManagers<TreasureDataManager, StolenGoodsManager, StatisticsManager, EquipmentUpgradeManager>(root);
+}
+
+}  // namespace bw
