@@ -1,9 +1,16 @@
 #include "game/game.h"
 
 #include "engine/core/scenes.h"
+#include "game/shell/load_controller.h"
+#include "game/shell/scene_names.h"
+#include "game/shell/splash_controller.h"
 
 namespace bw {
 
-Game::Game(Addresses addresses) : addresses_(std::move(addresses)) { scenes::LoadAsync("SplashScene"); }
+Game::Game(Addresses addresses) : addresses_(std::move(addresses)) {
+  scenes::Register(scene::kSplash, BuildSplashScene);
+  scenes::Register(scene::kLoad, BuildLoadScene);
+  scenes::LoadAsync(scene::kSplash);
+}
 
 }  // namespace bw
