@@ -33,7 +33,6 @@ class LoadManager : public Component, public SingleInstance<LoadManager> {
  private:
   void Start() override { RegisterForApp(); }
   Routine CoDisplayLoadOverlay(std::string sceneName, int order);
-
 };
 
 // The loader with its overlay.

@@ -56,8 +56,8 @@ void BuildLoadSaveMenu(GameObject& root) {
   const int order = look.contentOrder();
 
   menu.descText = AddText(body, "", style::Body({820, 300}), {0, 160, 0}, order);
-  const LabelledButton resume = AddButton(body, Translate("loadsave.continue"), {0, -110, 0}, order,
-                                          {.size = {680, 150}, .sprite = "buttonRed"});
+  const LabelledButton resume =
+      AddButton(body, Translate("loadsave.continue"), {0, -110, 0}, order, {.size = {680, 150}, .sprite = "buttonRed"});
   menu.okButton = resume.button;
   menu.okButtonText = resume.label;
   menu.closeButton = AddButton(body, Translate("loadsave.discard"), {0, -290, 0}, order, {.size = {680, 140}}).button;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/heist/game_controller.h"
-#include "game/online/cloud_save_manager.h"
 #include "game/shell/data/equipment_data_manager.h"
 #include "game/shell/data/upgrade_complete_menu_controller.h"
 #include "game/shell/game_mode.h"
@@ -12,7 +11,8 @@ namespace bw {
 namespace {
 
 bool IsNextOpenTask(const EquipmentCard& card, int task) {
-  const auto next = std::ranges::find_if(card.upgrade, [](Upgrade each) { return !each.isCompleted || !each.isUpgraded; });
+  const auto next =
+      std::ranges::find_if(card.upgrade, [](Upgrade each) { return !each.isCompleted || !each.isUpgraded; });
   return next != card.upgrade.end() && !next->isCompleted && next - card.upgrade.begin() == task;
 }
 
@@ -25,7 +25,6 @@ void EquipmentUpgradeManager::ReportUpgradeComplete(CardType type, int task) {
     if (card.name != Name(type) || !card.isUnlocked || !IsNextOpenTask(card, task)) continue;
     card.upgrade[task].isCompleted = true;
     store.Save();
-    CloudSaveManager::Instance->SaveCloudState();
     auto& banner = Instantiate<UpgradeCompleteMenuController>(BuildUpgradeCompleteMenu, Table().GameAnchor);
     banner.StartRoutine(banner.CoDisplay(type, task));
   }

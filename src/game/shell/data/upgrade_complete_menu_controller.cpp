@@ -4,8 +4,8 @@
 
 #include "engine/core/tween.h"
 #include "engine/platform/terms.h"
-#include "game/heist/layer_manager.h"
 #include "game/heist/game_controller.h"
+#include "game/heist/layer_manager.h"
 #include "game/shell/menu/widgets.h"
 
 namespace bw {
