@@ -1,0 +1,106 @@
+#include "game/online/score_upload.h"
+
+#include "engine/platform/preference_store.h"
+#include "game/online/game_service_manager.h"
+#include "game/online/score_client.h"
+#include "game/online/user.h"
+#include "game/shell/data/record_store.h"
+#include "game/shell/data/thief_data_manager.h"
+#include "game/shell/pref_keys.h"
+
+namespace bw {
+namespace {
+
+using State = ScoreUpload::State;
+using SharedState = std::shared_ptr<State>;
+
+Routine CoProbe(SharedState state) {
+  const auto probe = score_client::Probe();
+  co_await probe.Done();
+  *state = probe.WasAnswered() ? State::Uploading : State::Offline;
+}
+
+Routine CoAwaitPost(SharedState state, score_client::Errand post) {
+  co_await post.Done();
+  *state = post.WasAnswered() ? State::Accepted : State::Failed;
+}
+
+// Should a list hold several, the last one counts.
+const ContractHighscore* FindRowOf(int userid, const ContractData& list) {
+  const ContractHighscore* found = nullptr;
+  for (const ContractHighscore& row : list.contractHighscores) {
+    if (row.userid == userid) found = &row;
+  }
+  return found;
+}
+
+Routine CoSubmitContract(SharedState state, ContractHighscoreBackup result) {
+  const auto call = score_client::ContractList(result.date, result.thiefID);
+  co_await call.Done();
+  const std::optional<ContractData> list = call.Answer();
+  if (!list) {
+    *state = State::Failed;
+    co_return;
+  }
+  const ContractHighscore* own = FindRowOf(result.userid, *list);
+  if (own && std::pair(result.score, result.chest) <= std::pair(own->score, own->chest)) {
+    *state = State::Accepted;
+    co_return;
+  }
+  co_await CoAwaitPost(state, score_client::PostContractScore(result, own != nullptr));
+}
+
+Routine CoUploadDaily(SharedState state, int score, int chest, DateTime day) {
+  co_await CoProbe(state);
+  if (*state == State::Uploading) co_await CoAwaitPost(state, score_client::PostDailyScore(score, chest, day));
+}
+
+Routine CoUploadContract(SharedState state, ContractHighscoreBackup result) {
+  co_await CoProbe(state);
+  if (*state == State::Uploading) co_await CoSubmitContract(state, result);
+  if (*state != State::Accepted) records::Save(pref::kContractHighscoreBackup, result);
+}
+
+}  // namespace
+
+ScoreUpload ScoreUpload::Daily(int score, int chest, DateTime day) {
+  ScoreUpload upload;
+  GameServiceManager::Instance->StartRoutine(CoUploadDaily(upload.state_, score, chest, day));
+  return upload;
+}
+
+ScoreUpload ScoreUpload::Contract(int score, int chest, DateTime day, int thiefID) {
+  const std::string& loadout = ThiefDataManager::Instance->thieves.thief.at(thiefID).selectedEquipmentCards;
+  const ContractHighscoreBackup result{.userid = user::ID().value_or(0),
+                                       .username = Prefs().GetString(pref::kUsername),
+                                       .score = score,
+                                       .chest = chest,
+                                       .thiefID = thiefID,
+                                       .date = day,
+                                       .equipmentCards = Replace(loadout, ",", "/")};
+  ScoreUpload upload;
+  GameServiceManager::Instance->StartRoutine(CoUploadContract(upload.state_, result));
+  return upload;
+}
+
+Until ScoreUpload::Probed() const {
+  return {[this] { return state() != State::Probing; }};
+}
+
+Until ScoreUpload::Done() const {
+  return {[this] { return state() != State::Probing && state() != State::Uploading; }};
+}
+
+Routine CoResendContractBackup() {
+  const std::string sent = records::StoredText(pref::kContractHighscoreBackup);
+  const auto backup = records::Load<ContractHighscoreBackup>(pref::kContractHighscoreBackup);
+  if (!backup) co_return;
+  const auto state = std::make_shared<State>(State::Uploading);
+  co_await CoSubmitContract(state, *backup);
+  // A newer run may have taken its place meanwhile.
+  if (*state == State::Accepted && records::StoredText(pref::kContractHighscoreBackup) == sent) {
+    records::StoreText(pref::kContractHighscoreBackup, "");
+  }
+}
+
+}  // namespace bw

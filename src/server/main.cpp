@@ -1,0 +1,64 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "server/score_server.h"
+
+namespace {
+
+// HOST:PORT, where the host may be "[::1]", or left out for loopback.
+void ReadListenAddress(const std::string& text, bw::ScoreServerOptions& options) {
+  const std::size_t colon = text.rfind(':');
+  const int port = colon == std::string::npos ? -1 : bw::ParseInt(text.substr(colon + 1)).value_or(-1);
+  if (!std::in_range<std::uint16_t>(port)) throw std::runtime_error("--listen takes HOST:PORT, not " + text);
+  options.port = port;
+  if (colon > 0) options.host = bw::Replace(bw::Replace(text.substr(0, colon), "[", ""), "]", "");
+}
+
+void ServeUntilStopped(const bw::ScoreServerOptions& options) {
+  // Blocked before any thread starts, so that these signals arrive here and nowhere else.
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGTERM);
+  sigaddset(&stops, SIGINT);
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+  const bw::ScoreServer server(options);
+  fmt::print("Listening on {}\n", server.address());
+  std::fflush(stdout);
+  int received = 0;
+  sigwait(&stops, &received);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  bw::ScoreServerOptions options{.database = "scores.db"};
+  std::string listen = "127.0.0.1:8080";
+  CLI::App app("Brasswick's score server, for players who share their lists.", "brasswick-server");
+  app.add_option("--listen", listen, "Where to listen; port 0 takes any free one")
+      ->type_name("HOST:PORT")
+      ->envname("BRASSWICK_LISTEN")
+      ->capture_default_str();
+  app.add_option("--db", options.database, "The database of the lists")
+      ->type_name("FILE")
+      ->envname("BRASSWICK_DB")
+      ->capture_default_str();
+  app.add_option("--public-dir", options.publicFolder, "The games list, the newsletter page and promotion files")
+      ->type_name("FOLDER")
+      ->envname("BRASSWICK_PUBLIC_DIR");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& help) {
+    return app.exit(help);
+  }
+  ReadListenAddress(listen, options);
+  ServeUntilStopped(options);
+  return 0;
+} catch (const std::exception& error) {
+  bw::Warn(error.what());
+  return 1;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/database.h"
+#include "engine/platform/date_time.h"
+
+namespace bw {
+
+// One list: a day's daily heist, or that day's contract of one thief.
+struct ScoreList {
+  static constexpr int kDaily = 0;
+
+  DateTime day;
+  int thief = kDaily;
+};
+
+struct ScoreRow {
+  int user = 0;
+  std::string name;
+  int score = 0;
+  int chest = 0;
+  std::string equipment;
+  // Equal runs share one.
+  int rank = 0;
+};
+
+// The server's memory: the IDs that it has issued and each player's best run of each list. Safe from any thread.
+// Throws DatabaseError when the disk fails.
+class ScoreBook {
+ public:
+  static constexpr int kTopRows = 100;
+
+  // A damaged file is moved aside.
+  explicit ScoreBook(const std::filesystem::path& file);
+
+  int IssueID();
+  bool HasIssued(int user);
+
+  // Keeps the run if it beats the player's row, by score and then chest. It is on disk when this returns.
+  void Enter(ScoreList list, const ScoreRow& run);
+  // Best first; of equal runs, the earlier first.
+  std::vector<ScoreRow> Top(ScoreList list);
+  std::optional<ScoreRow> RowOf(ScoreList list, int user);
+  int CountPlayers(ScoreList list);
+
+ private:
+  std::vector<Database::Row> Run(const std::string& sql, std::initializer_list<Database::Value> parameters);
+
+  std::mutex mutex_;
+  Database database_;
+};
+
+}  // namespace bw

@@ -1,0 +1,119 @@
+#include "server/score_routes.h"
+
+#include <httplib.h>
+
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "server/request_fields.h"
+#include "server/score_book.h"
+
+namespace bw {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kHighestScore = 9999;
+constexpr int kContractThieves = 10;
+
+int IssuedID(ScoreBook& book, const RequestFields& fields, const std::string& name) {
+  const int id = fields.Number(name, 0, std::numeric_limits<int>::max());
+  if (!book.HasIssued(id)) throw BadRequest(name + " was not issued by this server");
+  return id;
+}
+
+int Thief(const RequestFields& fields) { return fields.Number("thiefid", 1, kContractThieves); }
+
+ScoreRow UploadedRun(ScoreBook& book, const RequestFields& fields) {
+  return {IssuedID(book, fields, "userid"), fields.UserName(), fields.Number("score", 0, kHighestScore),
+          fields.Number("chest", 0, kHighestScore)};
+}
+
+std::string DailyTable(const std::vector<ScoreRow>& rows) {
+  Json table = Json::array();
+  for (const ScoreRow& row : rows) {
+    table.push_back({{"userID", std::to_string(row.user)},
+                     {"username", row.name},
+                     {"dailyScore", std::to_string(row.score)},
+                     {"dailyChest", std::to_string(row.chest)},
+                     {"rank", std::to_string(row.rank)},
+                     {"replayID", ""}});
+  }
+  return Json{{"dailyHighscores", std::move(table)}}.dump();
+}
+
+std::string NewID(ScoreBook& book, const RequestFields&) { return std::to_string(book.IssueID()); }
+
+std::string DailyList(ScoreBook& book, const RequestFields& fields) { return DailyTable(book.Top({fields.Day()})); }
+
+std::string OwnDailyScore(ScoreBook& book, const RequestFields& fields) {
+  const ScoreList list{fields.Day()};
+  // A player who has no ID yet asks all the same.
+  const auto row = fields.Text("id").empty() ? std::nullopt : book.RowOf(list, IssuedID(book, fields, "id"));
+  return row ? DailyTable({*row}) : "empty";
+}
+
+std::string UploadDaily(ScoreBook& book, const RequestFields& fields) {
+  const ScoreRow run = UploadedRun(book, fields);
+  book.Enter({fields.Date()}, run);
+  return "ok";
+}
+
+std::string ContractList(ScoreBook& book, const RequestFields& fields) {
+  const ScoreList list{fields.Day(), Thief(fields)};
+  Json table = Json::array();
+  for (const ScoreRow& row : book.Top(list)) {
+    table.push_back({{"userid", row.user},
+                     {"username", row.name},
+                     {"score", row.score},
+                     {"chest", row.chest},
+                     {"rank", row.rank},
+                     {"replay", ""},
+                     {"equipmentCards", row.equipment}});
+  }
+  return Json{{"contractData", {{"players", book.CountPlayers(list)}, {"contractHighscores", std::move(table)}}}}.dump();
+}
+
+std::string UploadContract(ScoreBook& book, const RequestFields& fields) {
+  ScoreRow run = UploadedRun(book, fields);
+  run.equipment = fields.EquipmentCards();
+  // Checked but not believed: the client sees only the top of the list, and the book knows whether it has a row.
+  fields.Flag("updateScore");
+  book.Enter({fields.Date(), Thief(fields)}, run);
+  return "ok";
+}
+
+using Page = std::function<std::string(ScoreBook&, const RequestFields&)>;
+
+httplib::Server::Handler Serve(ScoreBook& book, Page page) {
+  return [&book, page = std::move(page)](const httplib::Request& request, httplib::Response& response) {
+    std::string body;
+    try {
+      body = page(book, RequestFields(request));
+    } catch (const BadRequest& bad) {
+      response.status = 400;
+      body = bad.what();
+    } catch (const std::exception& failure) {
+      Warn(std::string("the score lists failed: ") + failure.what());
+      response.status = 500;
+      body = "the score lists are not available";
+    }
+    response.set_header("Cache-Control", "no-store");
+    response.set_content(body, "text/plain; charset=utf-8");
+  };
+}
+
+}  // namespace
+
+void AddScoreRoutes(httplib::Server& server, ScoreBook& book, TimeSource clock) {
+  server.Get(R"(/time\.php)", Serve(book, [clock](auto&, auto&) { return clock().ToServerTime(); }));
+  server.Get(R"(/id/getID\.php)", Serve(book, NewID));
+  server.Get(R"(/Brasswick/Daily/getDailyScoresWithReplay\.php)", Serve(book, DailyList));
+  server.Get(R"(/Brasswick/Daily/getUserScore\.php)", Serve(book, OwnDailyScore));
+  server.Post(R"(/Brasswick/Daily/uploadDailyScoreWithReplay\.php)", Serve(book, UploadDaily));
+  server.Get(R"(/Brasswick/contracts/getHighscores\.php)", Serve(book, ContractList));
+  server.Post(R"(/Brasswick/contracts/uploadContractScoreWithReplay\.php)", Serve(book, UploadContract));
+}
+
+}  // namespace bw
