@@ -28,7 +28,8 @@ Database Open(const std::filesystem::path& file) {
     return {file, kSchema};
   } catch (const DatabaseError& error) {
     if (!error.isDamage) throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), error.what()));
-    Warn(fmt::format("the score lists are damaged ({}); they were moved to {}", error.what(), MoveAside(file).string()));
+    Warn(
+        fmt::format("the score lists are damaged ({}); they were moved to {}", error.what(), MoveAside(file).string()));
     return {file, kSchema};
   }
 }
@@ -56,7 +57,8 @@ std::vector<Database::Row> ScoreBook::Run(const std::string& sql, std::initializ
 int ScoreBook::IssueID() {
   // Drawn at random, so that an ID from another server is refused here, not taken for one of our own players'.
   std::vector<Database::Row> issued;
-  while (issued.empty()) issued = Run("INSERT OR IGNORE INTO users VALUES (1 + abs(random() % 999999999)) RETURNING id", {});
+  while (issued.empty())
+    issued = Run("INSERT OR IGNORE INTO users VALUES (1 + abs(random() % 999999999)) RETURNING id", {});
   return IntAt(issued[0], 0);
 }
 

@@ -15,6 +15,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int kHighestScore = 9999;
+// One contract thief pays for every guard that he passes, and may leave in debt.
+constexpr int kLowestContractScore = -9999;
 constexpr int kContractThieves = 10;
 
 int IssuedID(ScoreBook& book, const RequestFields& fields, const std::string& name) {
@@ -25,8 +27,8 @@ int IssuedID(ScoreBook& book, const RequestFields& fields, const std::string& na
 
 int Thief(const RequestFields& fields) { return fields.Number("thiefid", 1, kContractThieves); }
 
-ScoreRow UploadedRun(ScoreBook& book, const RequestFields& fields) {
-  return {IssuedID(book, fields, "userid"), fields.UserName(), fields.Number("score", 0, kHighestScore),
+ScoreRow UploadedRun(ScoreBook& book, const RequestFields& fields, int lowestScore) {
+  return {IssuedID(book, fields, "userid"), fields.UserName(), fields.Number("score", lowestScore, kHighestScore),
           fields.Number("chest", 0, kHighestScore)};
 }
 
@@ -55,7 +57,7 @@ std::string OwnDailyScore(ScoreBook& book, const RequestFields& fields) {
 }
 
 std::string UploadDaily(ScoreBook& book, const RequestFields& fields) {
-  const ScoreRow run = UploadedRun(book, fields);
+  const ScoreRow run = UploadedRun(book, fields, 0);
   book.Enter({fields.Date()}, run);
   return "ok";
 }
@@ -72,11 +74,12 @@ std::string ContractList(ScoreBook& book, const RequestFields& fields) {
                      {"replay", ""},
                      {"equipmentCards", row.equipment}});
   }
-  return Json{{"contractData", {{"players", book.CountPlayers(list)}, {"contractHighscores", std::move(table)}}}}.dump();
+  return Json{{"contractData", {{"players", book.CountPlayers(list)}, {"contractHighscores", std::move(table)}}}}
+      .dump();
 }
 
 std::string UploadContract(ScoreBook& book, const RequestFields& fields) {
-  ScoreRow run = UploadedRun(book, fields);
+  ScoreRow run = UploadedRun(book, fields, kLowestContractScore);
   run.equipment = fields.EquipmentCards();
   // Checked but not believed: the client sees only the top of the list, and the book knows whether it has a row.
   fields.Flag("updateScore");

@@ -19,7 +19,8 @@ constexpr char kSchema[] = R"(
     achievement TEXT, player TEXT, percent INTEGER NOT NULL, PRIMARY KEY (achievement, player)) WITHOUT ROWID)";
 
 const std::string kRanking =
-    "SELECT * FROM (SELECT value, rank() OVER (ORDER BY value DESC) AS place, player FROM scores WHERE leaderboard = ?)";
+    "SELECT * FROM (SELECT value, rank() OVER (ORDER BY value DESC) AS place, player FROM scores WHERE leaderboard = "
+    "?)";
 
 std::string LocalUserName() {
   const passwd* user = getpwuid(getuid());

@@ -26,13 +26,16 @@ void StoreAutoLoginIsDisabled(bool isDisabled) {
 
 void ShowSignInFailure(const ServiceError& error) {
   Log(fmt::format("Failed login with error.\nError Code: {}\nError Desc: {}", error.code, error.description));
-  ShowAlert({Translate("error.authFailed"), fmt::format("{} - {}", error.description, error.code), {{Translate("button.ok")}}});
+  ShowAlert({Translate("error.authFailed"),
+             fmt::format("{} - {}", error.description, error.code),
+             {{Translate("button.ok")}}});
 }
 
 }  // namespace
 
 void GameServiceManager::Start() {
-  highscoreSyncDatabase = records::Load<HighscoreSyncDatabase>(pref::kHighscoreSyncDatabase).value_or(HighscoreSyncDatabase{});
+  highscoreSyncDatabase =
+      records::Load<HighscoreSyncDatabase>(pref::kHighscoreSyncDatabase).value_or(HighscoreSyncDatabase{});
   if (!Prefs().GetBool(pref::kAutoLoginIsDisabled)) AutoLogin();
 }
 

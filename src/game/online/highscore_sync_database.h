@@ -20,7 +20,7 @@ struct HighscoreSyncDatabase {
   std::vector<HighscoreSynchData> data;
 
   void Add(const HighscoreSynchData& entry);
-  void Fields(RecordIO& io) ;
+  void Fields(RecordIO& io);
 };
 
 }  // namespace bw

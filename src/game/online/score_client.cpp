@@ -46,7 +46,8 @@ std::optional<ContractData> ReadContractList(const std::string& body) {
 }
 
 WebRequest GetOfDay(const std::string& path, DateTime day, const WebFields& more = {}) {
-  WebFields query{{"year", std::to_string(day.year())}, {"month", std::to_string(day.month())}, {"day", std::to_string(day.day())}};
+  WebFields query{
+      {"year", std::to_string(day.year())}, {"month", std::to_string(day.month())}, {"day", std::to_string(day.day())}};
   query.insert(query.end(), more.begin(), more.end());
   return Web().Get(Address(path) + '?' + EncodeFields(query));
 }

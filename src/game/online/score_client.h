@@ -22,7 +22,9 @@ class [[nodiscard]] ServerCall {
   ServerCall() = default;
   ServerCall(WebRequest request, Reader read) : request_(std::move(request)), read_(read) {}
 
-  Until Done() const { return request_ ? request_->Done() : Until{[] { return true; }}; }
+  Until Done() const {
+    return request_ ? request_->Done() : Until{[] { return true; }};
+  }
   // Whether the server replied without an error, be the reply readable or not.
   bool WasAnswered() const { return request_ && request_->IsDone() && request_->reply().error.empty(); }
   // Nothing when the request failed or its reply is unreadable.

@@ -19,7 +19,9 @@ void ContractHighscore::Fields(RecordIO& io) {
   io.Field("rank", rank).Optional("equipmentCards", equipmentCards);
 }
 
-void ContractData::Fields(RecordIO& io) { io.Optional("players", players).Field("contractHighscores", contractHighscores); }
+void ContractData::Fields(RecordIO& io) {
+  io.Optional("players", players).Field("contractHighscores", contractHighscores);
+}
 
 void ContractDataObject::Fields(RecordIO& io) { io.Field("contractData", contractData); }
 
