@@ -14,10 +14,12 @@ class Renderer;
 // One frame, as coloured and textured quads in world space, in the order of drawing.
 class DrawList {
  public:
+  static constexpr Rect kWhole{{0, 0}, {1, 1}};
+
   // Corners run bottom left, bottom right, top right, top left. A `uv` goes from 0 to 1 over the picture, y up.
   struct Quad {
     std::array<Vec2, 4> corners;
-    Rect uv{{0, 0}, {1, 1}};
+    Rect uv = kWhole;
     Color color;
 
     friend bool operator==(const Quad&, const Quad&) = default;
@@ -30,7 +32,10 @@ class DrawList {
     // How much larger than its own size the picture appears.
     float magnification = 1;
     bool additive = false;
+    // Whether the picture's edges in x and in y are smoothed. Edges that meet others must not be, or a seam shows.
+    glm::bvec2 softEdges{false, false};
 
+    static Paint For(const Picture* picture, const Affine& toWorld, bool additive = false);
     friend bool operator==(const Paint&, const Paint&) = default;
   };
 
@@ -51,7 +56,7 @@ class DrawList {
   // For renderers. What is invisible or out of sight is left out.
   void Add(const Paint& paint, const Quad& quad);
   // A part of a picture on a rectangle of an object.
-  void Add(const Picture* picture, const Rect& area, const Rect& uv, const Affine& toWorld, Color color, bool additive);
+  void Add(const Paint& paint, const Rect& area, const Rect& uv, const Affine& toWorld, Color color);
   // A whole picture with its pivot on an object.
   void Add(const Picture& picture, const Affine& toWorld, Color color, bool additive = false);
 

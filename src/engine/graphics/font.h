@@ -37,7 +37,7 @@ struct TextMaterial {
 };
 
 struct Font {
-  // Its family, and the plain look that a text in this font starts from.
+  // The template for the materials of this font.
   TextMaterial material;
   // Asked in order for a glyph that this font lacks. After them come the built-in fonts, so none is ever lost.
   std::vector<std::shared_ptr<const Font>> fallbacks;

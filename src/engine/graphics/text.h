@@ -20,8 +20,8 @@ class Text : public Renderer {
   // The glyphs that one font supplies, and the material that they are drawn with.
   struct FontRun {
     std::shared_ptr<const Font> font;
-    // Null for the text's own look.
-    std::shared_ptr<TextMaterial> material;
+    // Whoever made it owns it. Without one, the run has the look of the text's style.
+    std::weak_ptr<TextMaterial> material;
   };
 
   explicit Text(std::string text = {}, const TextStyle& style = {});

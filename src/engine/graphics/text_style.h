@@ -23,7 +23,7 @@ struct TextStyle {
   bool wrap = false;
   // How small it may shrink; 0 stands for 60% of `size`.
   float minSize = 0;
-  // A line's height, in ems.
+  // From one line to the next, in ems.
   float lineSpacing = 1.2f;
   // For what others wrote, such as names from a server: too much is cut with an ellipsis, and nothing is reported.
   bool foreign = false;

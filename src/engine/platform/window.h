@@ -33,7 +33,7 @@ class Window {
   ~Window();
 
   // For the Camera.
-  glm::ivec2 screenSize() const { return screen_; }
+  glm::ivec2 screenSize() const;
   bool isMinimized() const { return isMinimized_; }
 
   // Sleeps up to `waitSeconds` for the first event.
@@ -47,7 +47,6 @@ class Window {
   void Track(const SDL_WindowEvent& event, Events& events);
 
   std::unique_ptr<Surface> surface_;
-  glm::ivec2 screen_{0, 0};
   DrawList frame_, shown_;
   bool isMinimized_ = false;
   bool isDamaged_ = true;

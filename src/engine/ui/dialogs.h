@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace bw {
 
 // The game's look for the dialogs.
 struct DialogTheme {
-  // Two sliced sprites, and one that turns about its pivot. Without a name, a plain shape stands in.
+  // Two sliced sprites, and one that turns about its pivot.
   std::string panel, button, spinner;
   Color titleColor = kBlack;
   Color messageColor = kBlack;
@@ -49,11 +50,18 @@ class Dialogs : public Service<Dialogs> {
   bool isBusy() const { return spinner_ != nullptr; }
 
  private:
+  struct Pending {
+    Alert alert;
+    // For each button, how long its call may be made.
+    std::vector<std::optional<Lifetime>> owners;
+  };
+
   void OpenNext();
+  void BuildAlert(GameObject& root);
   void Answer(std::size_t button);
 
   // The first is the open one.
-  std::deque<Alert> alerts_;
+  std::deque<Pending> alerts_;
   Ref<GameObject> alert_;
   Ref<GameObject> spinner_;
 };

@@ -1,0 +1,64 @@
+#include "engine/graphics/bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cairo.h>
+
+#include <glm/common.hpp>
+
+#include "engine/graphics/owned.h"
+
+namespace bw {
+namespace {
+
+using SdlSurface = Owned<SDL_Surface, SDL_FreeSurface>;
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+
+SdlSurface View(Bitmap& bitmap) {
+  return SdlSurface(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.size.x, bitmap.size.y, 32,
+                                                       bitmap.pitch(), kFormat));
+}
+
+}  // namespace
+
+Bitmap Bitmap::Decode(std::string_view bytes) {
+  // Once and for all, since the loaders would otherwise race to do it.
+  [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  const SdlSurface file(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  if (!file) return {};
+  Bitmap bitmap({file->w, file->h});
+  void* pixels = bitmap.pixels.data();
+  SDL_SetSurfaceBlendMode(file.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(file.get(), nullptr, View(bitmap).get(), nullptr) != 0) return {};
+  if (file->format->Amask || file->format->palette) {
+    SDL_PremultiplyAlpha(file->w, file->h, kFormat, pixels, bitmap.pitch(), kFormat, pixels, bitmap.pitch());
+  }
+  return bitmap;
+}
+
+std::string Bitmap::EncodePng() const {
+  // Cairo only reads them.
+  auto* data = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels.data()));
+  const Owned<cairo_surface_t, cairo_surface_destroy> surface(
+      cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, size.x, size.y, pitch()));
+  const auto append = [](void* png, const unsigned char* bytes, unsigned count) {
+    static_cast<std::string*>(png)->append(reinterpret_cast<const char*>(bytes), count);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  std::string png;
+  cairo_surface_write_to_png_stream(surface.get(), append, &png);
+  return png;
+}
+
+Bitmap Bitmap::ShrunkTo(glm::ivec2 limit) && {
+  const glm::ivec2 target = glm::min(size, limit);
+  while (size != target) {
+    // At most by half at a time: a bilinear filter would skip pixels beyond that.
+    Bitmap smaller(glm::max((size + 1) / 2, target));
+    SDL_SoftStretchLinear(View(*this).get(), nullptr, View(smaller).get(), nullptr);
+    *this = std::move(smaller);
+  }
+  return std::move(*this);
+}
+
+}  // namespace bw

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bw {
+
+// Rows of premultiplied 0xAARRGGBB pixels, from the top left.
+struct Bitmap {
+  Bitmap() = default;
+  // Transparent.
+  explicit Bitmap(glm::ivec2 pixelSize) : size(pixelSize), pixels(static_cast<std::size_t>(size.x) * size.y) {}
+
+  // From the bytes of a PNG or JPEG file, whose size it trusts. Empty when they are damaged.
+  static Bitmap Decode(std::string_view bytes);
+  std::string EncodePng() const;
+  // Scaled down to at most that size.
+  Bitmap ShrunkTo(glm::ivec2 limit) &&;
+
+  bool empty() const { return pixels.empty(); }
+  int pitch() const { return size.x * 4; }
+  std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+
+  glm::ivec2 size{0, 0};
+  std::vector<std::uint32_t> pixels;
+};
+
+}  // namespace bw

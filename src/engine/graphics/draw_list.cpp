@@ -1,0 +1,76 @@
+#include "engine/graphics/draw_list.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/mask.h"
+#include "engine/graphics/renderer.h"
+
+namespace bw {
+namespace {
+
+std::array<Vec2, 4> Corners(const Rect& area, const Affine& toWorld) {
+  const auto at = [&toWorld](float x, float y) { return Vec2(toWorld.origin) + toWorld.xAxis * x + toWorld.yAxis * y; };
+  return {at(area.min.x, area.min.y), at(area.max.x, area.min.y), at(area.max.x, area.max.y),
+          at(area.min.x, area.max.y)};
+}
+
+Rect BoundsOf(const std::array<Vec2, 4>& corners) {
+  Rect bounds = Rect::None();
+  for (Vec2 corner : corners) bounds = bounds.Including(corner);
+  return bounds;
+}
+
+}  // namespace
+
+DrawList::Paint DrawList::Paint::For(const Picture* picture, const Affine& toWorld, bool additive) {
+  const bool isTurned = toWorld.xAxis.y != 0 || toWorld.yAxis.x != 0;
+  return {picture, std::max(Length(toWorld.xAxis), Length(toWorld.yAxis)), additive, glm::bvec2(isTurned)};
+}
+
+void DrawList::Collect() {
+  view_ = Rect::Around({0, 0}, MainCamera().VisibleSize());
+  batches_.clear();
+  quads_.clear();
+  entries_.clear();
+  Gather(World::Current().root(), {}, view_);
+  std::ranges::stable_sort(entries_, {}, [](const Entry& entry) {
+    return std::pair(entry.renderer->sortingOrder, -entry.toWorld.origin.z);
+  });
+  for (const Entry& entry : entries_) {
+    clip_ = entry.clip;
+    Guarded([&] { entry.renderer->Draw(*this, entry.toWorld); });
+  }
+}
+
+void DrawList::Gather(const GameObject& object, const Affine& parentToWorld, Rect clip) {
+  if (!object.activeSelf()) return;
+  const Affine toWorld = parentToWorld * object.ToParent();
+  if (const Mask* mask = object.Get<Mask>(); mask && mask->enabled) {
+    clip = clip.Intersect(BoundsOf(Corners(Rect::Around(mask->center, mask->size), toWorld)));
+  }
+  for (const auto& component : object.components()) {
+    auto* renderer = dynamic_cast<Renderer*>(component.get());
+    if (renderer && renderer->color.a > 0) entries_.push_back({renderer, toWorld, clip});
+  }
+  for (const GameObject* child : object.children()) Gather(*child, toWorld, clip);
+}
+
+void DrawList::Add(const Paint& paint, const Quad& quad) {
+  if (quad.color.a <= 0 || BoundsOf(quad.corners).Intersect(clip_).IsEmpty()) return;
+  if (batches_.empty() || batches_.back().paint != paint || batches_.back().clip != clip_) {
+    batches_.push_back({paint, paint.picture ? paint.picture->shared_from_this() : nullptr, clip_});
+  }
+  ++batches_.back().count;
+  quads_.push_back(quad);
+}
+
+void DrawList::Add(const Paint& paint, const Rect& area, const Rect& uv, const Affine& toWorld, Color color) {
+  if (!area.IsEmpty()) Add(paint, {Corners(area, toWorld), uv, color});
+}
+
+void DrawList::Add(const Picture& picture, const Affine& toWorld, Color color, bool additive) {
+  Add(Paint::For(&picture, toWorld, additive), picture.bounds, kWhole, toWorld, color);
+}
+
+}  // namespace bw

@@ -1,0 +1,16 @@
+#include "engine/graphics/font.h"
+
+namespace bw {
+
+const std::shared_ptr<const Font>& PrimaryFont() {
+  static const auto font = std::make_shared<const Font>(Font{{"Vollkorn"}, {CjkFont()}});
+  return font;
+}
+
+const std::shared_ptr<const Font>& CjkFont() {
+  // This face holds the Chinese forms too; a text's language picks them.
+  static const auto font = std::make_shared<const Font>(Font{{"Noto Serif CJK JP"}});
+  return font;
+}
+
+}  // namespace bw

@@ -1,0 +1,124 @@
+#include "engine/graphics/painter.h"
+
+#include <span>
+
+namespace bw {
+namespace {
+
+using Quad = DrawList::Quad;
+
+const SDL_BlendMode kPremultiplied =
+    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+
+// Premultiplied, so light without coverage simply adds.
+SDL_Color VertexColor(Color color, bool additive) {
+  const float alpha = Clamp01(color.a);
+  const auto byte = [alpha](float value) { return static_cast<Uint8>(Clamp01(value) * alpha * 255 + 0.5f); };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
+}
+
+// Moves those edges across `axis` that are the picture's own by one texel into the transparent margin, or else stops
+// half a texel short of it. `texel` is a texel's share of the picture.
+void TreatEdges(Quad& quad, int axis, float texel, bool isSoft) {
+  float& low = quad.uv.min[axis];
+  float& high = quad.uv.max[axis];
+  if (!isSoft) {
+    low = std::max(low, texel / 2);
+    high = std::min(high, 1 - texel / 2);
+    return;
+  }
+  const float before = low <= 0 ? texel : 0, after = high >= 1 ? texel : 0;
+  constexpr int kEdges[2][2][2] = {{{0, 1}, {3, 2}}, {{0, 3}, {1, 2}}};
+  for (const auto [from, to] : kEdges[axis]) {
+    const Vec2 perUv = (quad.corners[to] - quad.corners[from]) / std::max(high - low, texel);
+    quad.corners[from] -= perUv * before;
+    quad.corners[to] += perUv * after;
+  }
+  low -= before;
+  high += after;
+}
+
+// Lays the texels exactly on the pixels, if the quad (in pixels) is upright and of just about the texture's size.
+bool SnapToGrid(Quad& quad, Vec2 size) {
+  const Vec2 topLeft = quad.corners[3];
+  if (Length(quad.corners[1] - topLeft - size) > 1 || quad.corners[2].y != topLeft.y) return false;
+  const Vec2 at = glm::round(topLeft);
+  quad.corners = {at + Vec2{0, size.y}, at + size, at + Vec2{size.x, 0}, at};
+  return true;
+}
+
+}  // namespace
+
+void Painter::Paint(const DrawList& list, const Rect& viewport) {
+  center_ = viewport.center();
+  pixelsPerUnit_ = viewport.size().y / list.view().size().y;
+  std::vector<TextureCache::Request> requests;
+  for (const DrawList::Batch& batch : list.batches()) {
+    if (batch.paint.picture) requests.push_back(RequestFor(batch.paint));
+  }
+  textures_.Load(requests);
+
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const Quad* quads = list.quads().data();
+  for (const DrawList::Batch& batch : list.batches()) {
+    PaintBatch(batch, quads);
+    quads += batch.count;
+  }
+  textures_.EndFrame();
+}
+
+// Densities come in doublings, so that a picture that grows or shrinks is not loaded anew at every step.
+TextureCache::Request Painter::RequestFor(const DrawList::Paint& paint) const {
+  // Larger pictures are small only in passing, and slow to load twice.
+  constexpr float kLargestHalved = 512;
+  const Vec2 size = paint.picture->bounds.size();
+  const float scale = paint.magnification;
+  const bool isHalved = scale <= 0.5f && std::max(size.x, size.y) <= kLargestHalved;
+  return {paint.picture, pixelsPerUnit_ * (isHalved ? 0.5f : scale <= 1.3f ? 1 : scale <= 2.6f ? 2 : 4)};
+}
+
+void Painter::PaintBatch(const DrawList::Batch& batch, const Quad* quads) {
+  const DrawList::Paint& paint = batch.paint;
+  const Texture* texture = paint.picture ? &textures_.Get(RequestFor(paint)) : nullptr;
+  if (texture && !texture->handle) return;
+
+  bool isSolid = !paint.additive && (!texture || paint.picture->isOpaque);
+  vertices_.clear();
+  for (const Quad& quad : std::span(quads, batch.count)) {
+    isSolid = isSolid && quad.color.a >= 1;
+    AddQuad(quad, paint, texture);
+  }
+
+  const glm::ivec2 from = glm::round(ToPixels({batch.clip.min.x, batch.clip.max.y}));
+  const glm::ivec2 to = glm::round(ToPixels({batch.clip.max.x, batch.clip.min.y}));
+  const SDL_Rect clip{from.x, from.y, to.x - from.x, to.y - from.y};
+  if (SDL_RectEmpty(&clip)) return;
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_Texture* handle = texture ? texture->handle.get() : nullptr;
+  const SDL_BlendMode blend = isSolid ? SDL_BLENDMODE_NONE : kPremultiplied;
+  handle ? SDL_SetTextureBlendMode(handle, blend) : SDL_SetRenderDrawBlendMode(renderer_, blend);
+  SDL_RenderGeometry(renderer_, handle, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+void Painter::AddQuad(Quad quad, const DrawList::Paint& paint, const Texture* texture) {
+  for (Vec2& corner : quad.corners) corner = ToPixels(corner);
+  if (texture && texture->margin > 0) {
+    const Vec2 size = texture->size;
+    if (!paint.picture->prefersPixelGrid || !SnapToGrid(quad, size)) {
+      for (int axis : {0, 1}) TreatEdges(quad, axis, 1 / size[axis], paint.softEdges[axis]);
+    }
+    const auto margin = static_cast<float>(texture->margin);
+    const auto inTexture = [&](Vec2 uv) { return (uv * size + margin) / (size + 2 * margin); };
+    quad.uv = {inTexture(quad.uv.min), inTexture(quad.uv.max)};
+  }
+  const auto [low, high] = quad.uv;
+  const std::array<Vec2, 4> uvs{low, Vec2{high.x, low.y}, high, Vec2{low.x, high.y}};
+  const SDL_Color color = VertexColor(quad.color, paint.additive);
+  for (int i : {0, 1, 2, 0, 2, 3}) {
+    vertices_.push_back({{quad.corners[i].x, quad.corners[i].y}, color, {uvs[i].x, 1 - uvs[i].y}});
+  }
+}
+
+}  // namespace bw

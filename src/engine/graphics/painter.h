@@ -1,0 +1,34 @@
+#pragma once
+
+#include <SDL_render.h>
+
+#include <vector>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/texture_cache.h"
+
+namespace bw {
+
+// Paints draw lists with an SDL renderer.
+class Painter {
+ public:
+  explicit Painter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+
+  // Fills `viewport`, in pixels of the output, with the list's view, and the rest with black.
+  void Paint(const DrawList& list, const Rect& viewport);
+  TextureCache& textures() { return textures_; }
+
+ private:
+  TextureCache::Request RequestFor(const DrawList::Paint& paint) const;
+  void PaintBatch(const DrawList::Batch& batch, const DrawList::Quad* quads);
+  void AddQuad(DrawList::Quad quad, const DrawList::Paint& paint, const Texture* texture);
+  Vec2 ToPixels(Vec2 world) const { return center_ + Vec2{world.x, -world.y} * pixelsPerUnit_; }
+
+  SDL_Renderer* renderer_;
+  TextureCache textures_;
+  Vec2 center_{0, 0};
+  float pixelsPerUnit_ = 1;
+  std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace bw

@@ -1,0 +1,123 @@
+#include "engine/graphics/surface.h"
+
+#include <malloc.h>
+
+#include <stdexcept>
+
+#include "engine/graphics/camera.h"
+
+namespace bw {
+namespace {
+
+constexpr glm::ivec2 kPortrait{9, 16};
+// Leaves room for the title bar.
+constexpr float kShareOfDesktop = 0.92f;
+
+[[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
+
+Vec2 RoomOnDesktop() {
+  SDL_Rect desktop{0, 0, 1280, 720};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  return {desktop.w, desktop.h * kShareOfDesktop};
+}
+
+float ScaleToFit(Vec2 size, Vec2 room) { return std::min(room.x / size.x, room.y / size.y); }
+
+glm::ivec2 ScreenForDesktop() { return kPortrait * std::max(1, static_cast<int>(ScaleToFit(kPortrait, RoomOnDesktop()))); }
+
+SDL_Window* OpenWindow(Surface::Kind kind, const std::string& title, glm::ivec2 size) {
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+  if (kind == Surface::Kind::Desktop) {
+    flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    size = glm::round(Vec2(size) * std::min(1.0f, ScaleToFit(size, RoomOnDesktop())));
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+  if (!window) Fail("cannot open a window");
+  return window;
+}
+
+SDL_Renderer* OpenRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // SDL's software renderer cannot blend premultiplied pictures.
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) Fail("cannot start OpenGL");
+  return renderer;
+}
+
+}  // namespace
+
+Surface::Video::Video(Kind kind) {
+  // A software rasteriser takes and frees large blocks in every frame. Handing them back to the system each time
+  // would make a frame several times as slow.
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  // What the loading threads have freed could not be handed back from arenas of their own.
+  mallopt(M_ARENA_MAX, 1);
+
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (kind == Kind::Offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // SDL would turn Ctrl-C into an event that nobody polls.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on");
+
+  // Without a display SDL falls back on a driver that shows nothing. Only someone who asked for it wants that.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("no display to open a window on: check DISPLAY or WAYLAND_DISPLAY");
+  }
+}
+
+Surface::Surface(Kind kind, const std::string& title, std::optional<glm::ivec2> screen)
+    : video_(kind),
+      screen_(screen ? *screen : ScreenForDesktop()),
+      window_(OpenWindow(kind, title, screen_)),
+      renderer_(OpenRenderer(window_.get())),
+      painter_(renderer_.get()) {}
+
+Vec2 Surface::WindowSize() const {
+  glm::ivec2 size;
+  SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+  return size;
+}
+
+glm::ivec2 Surface::OutputSize() const {
+  glm::ivec2 size;
+  SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+  return size;
+}
+
+Rect Surface::Viewport() const {
+  const Vec2 output = OutputSize();
+  return Rect::Around(output / 2.0f, Vec2(screen_) * ScaleToFit(screen_, output));
+}
+
+Vec2 Surface::ToScreen(Vec2 point) const {
+  const Vec2 window = WindowSize();
+  return Vec2(screen_) / 2.0f + (point - window / 2.0f) / ScaleToFit(screen_, window);
+}
+
+float Surface::PixelsPerUnit() const { return Viewport().size().y / MainCamera().VisibleSize().y; }
+
+void Surface::Paint(const DrawList& list) { painter_.Paint(list, Viewport()); }
+
+void Surface::Show() { SDL_RenderPresent(renderer_.get()); }
+
+Bitmap Surface::Read() {
+  Bitmap bitmap(OutputSize());
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.pitch())) {
+    Fail("cannot read the screen");
+  }
+  for (std::uint32_t& pixel : bitmap.pixels) pixel |= 0xff000000;
+  return bitmap;
+}
+
+}  // namespace bw

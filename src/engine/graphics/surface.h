@@ -1,0 +1,51 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/core/service.h"
+#include "engine/graphics/painter.h"
+
+namespace bw {
+
+// An SDL window with its renderer and textures, on the desktop or off screen.
+class Surface : public Service<Surface> {
+ public:
+  enum class Kind { Desktop, Offscreen };
+
+  // Without a `screen` size it picks one that suits the desktop. Throws std::runtime_error when it cannot open.
+  Surface(Kind kind, const std::string& title, std::optional<glm::ivec2> screen);
+
+  glm::ivec2 screen() const { return screen_; }
+  // From a point of the window to a pixel of the screen, which it shows as large as fits.
+  Vec2 ToScreen(Vec2 point) const;
+  float PixelsPerUnit() const;
+  TextureCache& textures() { return painter_.textures(); }
+
+  void Paint(const DrawList& list);
+  // What has been painted goes to one of these two.
+  void Show();
+  Bitmap Read();
+
+ private:
+  // SDL's video system, for as long as this lasts.
+  struct Video {
+    explicit Video(Kind kind);
+    Video(const Video&) = delete;
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  };
+
+  Vec2 WindowSize() const;
+  glm::ivec2 OutputSize() const;
+  Rect Viewport() const;
+
+  Video video_;
+  glm::ivec2 screen_;
+  Owned<SDL_Window, SDL_DestroyWindow> window_;
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+  Painter painter_;
+};
+
+}  // namespace bw

@@ -1,0 +1,137 @@
+#include "engine/graphics/text_layout.h"
+
+#include <fmt/format.h>
+
+#include <unordered_map>
+
+#include "engine/platform/terms.h"
+
+namespace bw {
+namespace {
+
+constexpr std::size_t kMostRemembered = 1000;
+constexpr float kDefaultMinShare = 0.6f;
+constexpr int kFitSteps = 6;
+// In units: a box that was measured for a text must hold it in spite of rounding.
+constexpr float kSlack = 0.25f;
+// In ems below a line's top. It centres capitals, figures and ideographs alike.
+constexpr float kBaseline = 0.84f;
+
+std::string FamiliesOf(const Font& font) {
+  std::string families = font.family();
+  for (const auto& fallback : font.fallbacks) families += "," + fallback->family();
+  return fmt::format("{},{},{}", families, PrimaryFont()->family(), CjkFont()->family());
+}
+
+std::string FamilyOf(const PangoGlyphItem& glyphs) {
+  PangoFont* font = glyphs.item->analysis.font;
+  if (!font) return {};
+  const Owned<PangoFontDescription, pango_font_description_free> description(pango_font_describe(font));
+  return pango_font_description_get_family(description.get());
+}
+
+int WidthOf(PangoLayoutLine* line) {
+  PangoRectangle logical;
+  pango_layout_line_get_extents(line, nullptr, &logical);
+  return logical.width;
+}
+
+// 0 for Left and Top, a half for the middle, 1 for Right and Bottom.
+float Share(auto alignment) { return static_cast<int>(alignment) / 2.0f; }
+
+}  // namespace
+
+std::shared_ptr<const TextLayout> TextLayout::Of(std::string_view text, const Font& font, const TextStyle& style) {
+  static std::unordered_map<std::string, std::shared_ptr<const TextLayout>> remembered;
+  const std::string families = FamiliesOf(font);
+  const std::string language(Terms::Exists() ? Terms::Current().language().tag : kLanguages[0].tag);
+  std::string key = fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {}", families, language, style.size, style.bold,
+                                style.italic, Share(style.align), Share(style.valign), style.box.x, style.box.y,
+                                style.wrap, style.minSize, style.lineSpacing, style.foreign, text);
+  if (const auto found = remembered.find(key); found != remembered.end()) return found->second;
+  if (remembered.size() >= kMostRemembered) remembered.clear();
+  return remembered[std::move(key)] = std::make_shared<const TextLayout>(text, families, language, style);
+}
+
+TextLayout::TextLayout(std::string_view text, const std::string& families, const std::string& language,
+                       const TextStyle& style) {
+  typesetter::CleanText clean = typesetter::Clean(text);
+  if (style.foreign && !style.wrap) std::ranges::replace(clean.text, '\n', ' ');
+  missing_ = clean.missing;
+  layout_ = typesetter::Shape(clean.text, families, style.bold, style.italic, language);
+  Fit(style);
+  Place(style);
+}
+
+void TextLayout::Fit(const TextStyle& style) {
+  if (TrySize(style.size, style)) return;
+  float fitting = style.minSize > 0 ? std::min(style.minSize, style.size) : style.size * kDefaultMinShare;
+  fits_ = TrySize(fitting, style);
+  if (!fits_) return Cut(style);
+
+  float tooLarge = style.size;
+  for (int step = 0; step < kFitSteps; ++step) {
+    const float middle = (fitting + tooLarge) / 2;
+    (TrySize(middle, style) ? fitting : tooLarge) = middle;
+  }
+  TrySize(fitting, style);
+}
+
+// Lines break only between words: a word that is too long makes the text shrink.
+bool TextLayout::TrySize(float em, const TextStyle& style) {
+  em_ = em;
+  if (style.wrap && style.box.x > 0) pango_layout_set_width(layout_.get(), ToPango(style.box.x + kSlack));
+  Measure(pango_layout_get_line_count(layout_.get()), style);
+  return (style.box.x <= 0 || size_.x <= style.box.x + kSlack) && (style.box.y <= 0 || size_.y <= style.box.y + kSlack);
+}
+
+// The last resort breaks words, and ends what is still too much with an ellipsis.
+void TextLayout::Cut(const TextStyle& style) {
+  PangoLayout* layout = layout_.get();
+  const int room = style.box.y > 0 ? 1 + static_cast<int>(std::max(0.0f, style.box.y / em_ - 1) / style.lineSpacing)
+                                   : std::numeric_limits<int>::max();
+  if (style.box.x > 0) pango_layout_set_width(layout, ToPango(style.box.x));
+  pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+  pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
+  pango_layout_set_height(layout, style.wrap ? -room : -1);
+  Measure(std::min(room, pango_layout_get_line_count(layout)), style);
+}
+
+void TextLayout::Measure(int lines, const TextStyle& style) {
+  lines_ = lines;
+  int widest = 0;
+  GSList* line = pango_layout_get_lines_readonly(layout_.get());
+  for (int i = 0; i < lines; ++i, line = line->next) {
+    widest = std::max(widest, WidthOf(static_cast<PangoLayoutLine*>(line->data)));
+  }
+  size_ = {ToUnits(widest), em_ * (1 + (lines - 1) * style.lineSpacing)};
+}
+
+// Lines are spaced by the style alone, so a fallback font never moves them.
+void TextLayout::Place(const TextStyle& style) {
+  const float top = size_.y * Share(style.valign);
+  GSList* lines = pango_layout_get_lines_readonly(layout_.get());
+  for (int i = 0; i < lines_; ++i, lines = lines->next) {
+    auto* line = static_cast<PangoLayoutLine*>(lines->data);
+    Vec2 pen{-ToUnits(WidthOf(line)) * Share(style.align), top - em_ * (kBaseline + i * style.lineSpacing)};
+    for (GSList* run = line->runs; run; run = run->next) {
+      auto* glyphs = static_cast<PangoGlyphItem*>(run->data);
+      runs_.push_back({glyphs, pen, FamilyOf(*glyphs)});
+      PangoRectangle ink, logical;
+      pango_glyph_string_extents(glyphs->glyphs, glyphs->item->analysis.font, &ink, &logical);
+      ink_ = ink_.Including(pen + Vec2{ToUnits(ink.x), -ToUnits(ink.y)})
+                 .Including(pen + Vec2{ToUnits(ink.x + ink.width), -ToUnits(ink.y + ink.height)});
+      pen.x += ToUnits(logical.width);
+    }
+  }
+  // A tower of accents must not reach over its neighbours.
+  const Vec2 topLeft{-size_.x * Share(style.align), top};
+  ink_ = ink_.Intersect(Rect::None().Including(topLeft).Including(topLeft + Vec2{size_.x, -size_.y}).Grown(em_ / 2));
+}
+
+int TextLayout::ToPango(float units) const {
+  constexpr float kWidest = 1e9f;
+  return static_cast<int>(std::min(units / em_ * typesetter::kEm * PANGO_SCALE, kWidest));
+}
+
+}  // namespace bw

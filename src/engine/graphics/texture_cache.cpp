@@ -1,0 +1,124 @@
+#include "engine/graphics/texture_cache.h"
+
+#include <malloc.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/core/log.h"
+
+namespace bw {
+namespace {
+
+constexpr std::size_t kBudgetBytes = 48 << 20;
+constexpr float kLongestSide = 4096;
+// A texture serves for requests within this factor of its own density.
+constexpr float kLeeway = 1.12f;
+constexpr std::size_t kMostThreads = 4;
+// Loading this much leaves so much freed memory behind that it is worth handing back.
+constexpr std::size_t kLargeLoadBytes = 4 << 20;
+
+glm::ivec2 PixelSize(const TextureCache::Request& request) {
+  return glm::clamp(glm::round(request.picture->bounds.size() * request.pixelsPerUnit), 1.0f, kLongestSide);
+}
+
+std::size_t BytesOf(const Texture& texture) { return std::size_t{4} * texture.size.x * texture.size.y; }
+
+Bitmap WithMargin(const Bitmap& bitmap, int margin) {
+  Bitmap padded(bitmap.size + 2 * margin);
+  for (int y = 0; y < bitmap.size.y; ++y) {
+    std::copy_n(bitmap.pixels.begin() + y * bitmap.size.x, bitmap.size.x,
+                padded.pixels.begin() + (y + margin) * padded.size.x + margin);
+  }
+  return padded;
+}
+
+}  // namespace
+
+void TextureCache::Load(const std::vector<Request>& requests) {
+  // A new picture may have the address of one that has gone.
+  std::erase_if(entries_, [](const auto& entry) { return entry.second.picture.expired(); });
+  std::vector<Job> jobs;
+  for (const Request& request : requests) {
+    if (Find(request)) continue;
+    Entry entry{request.picture->weak_from_this(), request.pixelsPerUnit, false, frame_};
+    jobs.push_back({request.picture, &entries_.emplace(request.picture, std::move(entry))->second, PixelSize(request)});
+  }
+  if (jobs.empty()) return;
+
+  Rasterize(jobs);
+  std::size_t loaded = 0;
+  for (Job& job : jobs) {
+    const Bitmap bitmap = std::move(job.bitmap);
+    job.entry->texture = Upload(bitmap, job.picture->isOpaque ? 0 : 1);
+    job.entry->isComplete = bitmap.size != job.size;
+    loaded += BytesOf(job.entry->texture);
+  }
+  if (loaded > kLargeLoadBytes) malloc_trim(0);
+}
+
+void TextureCache::Rasterize(std::vector<Job>& jobs) {
+  std::ranges::sort(jobs, std::greater(), [](const Job& job) { return job.size.x * job.size.y; });
+  const auto run = [](Job& job) { job.bitmap = job.picture->Rasterize(job.size); };
+  std::atomic<std::size_t> next = 0;
+  const auto share = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) {
+      if (jobs[i].picture->isThreadSafe) run(jobs[i]);
+    }
+  };
+  std::vector<std::jthread> workers;
+  while (workers.size() + 1 < std::min(jobs.size(), kMostThreads)) workers.emplace_back(share);
+  for (Job& job : jobs) {
+    if (!job.picture->isThreadSafe) run(job);
+  }
+  share();
+}
+
+Texture TextureCache::Upload(const Bitmap& bitmap, int margin) {
+  Texture texture{nullptr, bitmap.size, margin};
+  const Bitmap padded = WithMargin(bitmap, margin);
+  if (!bitmap.empty()) {
+    texture.handle.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, padded.size.x, padded.size.y));
+  }
+  if (!texture.handle || SDL_UpdateTexture(texture.handle.get(), nullptr, padded.pixels.data(), padded.pitch()) != 0) {
+    ReportProblem("a picture could not be loaded");
+  }
+  return texture;
+}
+
+TextureCache::Entry* TextureCache::Find(const Request& request) {
+  for (auto [at, end] = entries_.equal_range(request.picture); at != end; ++at) {
+    Entry& entry = at->second;
+    const float ratio = request.pixelsPerUnit / entry.pixelsPerUnit;
+    if (ratio < 1 / kLeeway || (ratio > kLeeway && !entry.isComplete)) continue;
+    entry.lastFrame = frame_;
+    return &entry;
+  }
+  return nullptr;
+}
+
+const Texture& TextureCache::Get(const Request& request) { return Find(request)->texture; }
+
+void TextureCache::EndFrame() {
+  for (std::size_t total = bytes(); total > kBudgetBytes;) {
+    const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastFrame; });
+    if (oldest->second.lastFrame == frame_) break;
+    total -= BytesOf(oldest->second.texture);
+    entries_.erase(oldest);
+  }
+  ++frame_;
+}
+
+void TextureCache::ReleaseUnused() {
+  std::erase_if(entries_, [this](const auto& entry) { return entry.second.lastFrame + 1 < frame_; });
+  malloc_trim(0);
+}
+
+std::size_t TextureCache::bytes() const {
+  std::size_t total = 0;
+  for (const auto& [picture, entry] : entries_) total += BytesOf(entry.texture);
+  return total;
+}
+
+}  // namespace bw

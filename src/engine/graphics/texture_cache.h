@@ -1,0 +1,68 @@
+#pragma once
+
+#include <SDL_render.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/graphics/owned.h"
+#include "engine/graphics/picture.h"
+
+namespace bw {
+
+struct Texture {
+  // Null when the picture could not be loaded.
+  Owned<SDL_Texture, SDL_DestroyTexture> handle;
+  // Of the picture alone. A transparent margin of that many pixels lies around it, for smooth edges.
+  glm::ivec2 size{0, 0};
+  int margin = 0;
+};
+
+// Turns pictures into textures of no more pixels than the screen can show, and keeps them while memory allows.
+class TextureCache {
+ public:
+  struct Request {
+    const Picture* picture;
+    float pixelsPerUnit;
+  };
+
+  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  // Makes the textures that are still missing, side by side.
+  void Load(const std::vector<Request>& requests);
+  // Only for what has been loaded in this frame.
+  const Texture& Get(const Request& request);
+  // Drops the longest unused textures beyond the budget.
+  void EndFrame();
+
+  void Release(const Picture& picture) { entries_.erase(&picture); }
+  void ReleaseUnused();
+  std::size_t bytes() const;
+
+ private:
+  struct Entry {
+    std::weak_ptr<const Picture> picture;
+    float pixelsPerUnit = 0;
+    // The picture has no more detail than this.
+    bool isComplete = false;
+    std::uint64_t lastFrame = 0;
+    Texture texture;
+  };
+  struct Job {
+    const Picture* picture;
+    Entry* entry;
+    glm::ivec2 size;
+    Bitmap bitmap;
+  };
+
+  Entry* Find(const Request& request);
+  static void Rasterize(std::vector<Job>& jobs);
+  Texture Upload(const Bitmap& bitmap, int margin);
+
+  SDL_Renderer* renderer_;
+  std::multimap<const Picture*, Entry> entries_;
+  std::uint64_t frame_ = 1;
+};
+
+}  // namespace bw
