@@ -8,7 +8,9 @@
 namespace bw {
 namespace {
 
-Vec2 Pair(const nlohmann::json& list, int x = 0, int y = 1) { return {list.at(x).get<float>(), list.at(y).get<float>()}; }
+Vec2 Pair(const nlohmann::json& list, int x = 0, int y = 1) {
+  return {list.at(x).get<float>(), list.at(y).get<float>()};
+}
 
 std::shared_ptr<const SpriteArt> ReadSprite(const nlohmann::json& entry, const std::filesystem::path& folder) {
   auto sprite = std::make_shared<SpriteArt>();
@@ -27,7 +29,9 @@ std::shared_ptr<const SpriteArt> ReadSprite(const nlohmann::json& entry, const s
 
 }  // namespace
 
-Bitmap SpriteArt::Rasterize(glm::ivec2 size) const { return Bitmap::Decode(ReadFile(file).value_or("")).ShrunkTo(size); }
+Bitmap SpriteArt::Rasterize(glm::ivec2 size) const {
+  return Bitmap::Decode(ReadFile(file).value_or("")).ShrunkTo(size);
+}
 
 Art::Art(const std::filesystem::path& folder) {
   try {

@@ -27,7 +27,8 @@ Bitmap Graphics::Screenshot() {
 }
 
 void Graphics::SaveScreenshot(const std::filesystem::path& png) {
-  if (!WriteFile(std::filesystem::absolute(png), Screenshot().EncodePng())) throw std::runtime_error("cannot write " + png.string());
+  if (!WriteFile(std::filesystem::absolute(png), Screenshot().EncodePng()))
+    throw std::runtime_error("cannot write " + png.string());
 }
 
 }  // namespace bw

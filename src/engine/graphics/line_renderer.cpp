@@ -48,7 +48,8 @@ void LineRenderer::Draw(DrawList& list, const Affine&) {
     // Each piece looks from its own side, so one that doubles back is not twisted.
     const Vec2 start = Mitre(along, direction(i > 0 ? i - 1 : i)) * (width / 2);
     const Vec2 end = Mitre(along, direction(std::min(i + 1, last))) * (width / 2);
-    list.Add(paint, {.corners = {path[i] - start, path[i + 1] - end, path[i + 1] + end, path[i] + start}, .color = color});
+    list.Add(paint,
+             {.corners = {path[i] - start, path[i + 1] - end, path[i + 1] + end, path[i] + start}, .color = color});
   }
 
   const auto addCap = [&](const SpriteArt* cap, Vec2 at, Vec2 along) {

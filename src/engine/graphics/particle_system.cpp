@@ -96,7 +96,8 @@ void ParticleSystem::Draw(DrawList& list, const Affine& toWorld) {
   for (const Particle& particle : particles_) {
     const auto age = static_cast<float>(clock::Now() - particle.birth);
     const float progress = age / particle.lifetime;
-    const Vec2 at = particle.origin + particle.velocity * Reach(settings.drag, age) + settings.gravity * age * age / 2.0f;
+    const Vec2 at =
+        particle.origin + particle.velocity * Reach(settings.drag, age) + settings.gravity * age * age / 2.0f;
     const Vec2 scale{particle.size * Lerp(1.0f, settings.endSize, progress)};
     const Affine place = Affine::From({at, 0}, particle.rotation + particle.spin * age, scale);
     list.Add(paint, art->bounds, DrawList::kWhole, (settings.worldSpace ? particle.toWorld : toWorld) * place,

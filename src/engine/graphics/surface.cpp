@@ -23,7 +23,9 @@ Vec2 RoomOnDesktop() {
 
 float ScaleToFit(Vec2 size, Vec2 room) { return std::min(room.x / size.x, room.y / size.y); }
 
-glm::ivec2 ScreenForDesktop() { return kPortrait * std::max(1, static_cast<int>(ScaleToFit(kPortrait, RoomOnDesktop()))); }
+glm::ivec2 ScreenForDesktop() {
+  return kPortrait * std::max(1, static_cast<int>(ScaleToFit(kPortrait, RoomOnDesktop())));
+}
 
 SDL_Window* OpenWindow(Surface::Kind kind, const std::string& title, glm::ivec2 size) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;

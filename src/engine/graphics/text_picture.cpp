@@ -50,8 +50,9 @@ TextPicture::TextPicture(std::shared_ptr<const TextLayout> layout, std::vector<T
   float reach = 0;
   for (const TextMaterial& material : materials_) {
     const TextLook& look = material.look;
-    reach = std::max(reach, Units(material, look.dilation + look.outlineWidth + look.shadowDilation + look.shadowSoftness) +
-                                Length(ShadowOffset(material)));
+    reach =
+        std::max(reach, Units(material, look.dilation + look.outlineWidth + look.shadowDilation + look.shadowSoftness) +
+                            Length(ShadowOffset(material)));
   }
   bounds = layout_->ink().Grown(reach + kMargin);
   prefersPixelGrid = true;
@@ -86,8 +87,8 @@ Bitmap TextPicture::Rasterize(glm::ivec2 size) const {
 void TextPicture::PaintShadow(cairo_t* cairo, const TextMaterial& material, glm::ivec2 size) const {
   const TextLook& look = material.look;
   const CairoSurface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, size.x, size.y));
-  PaintGlyphs(PaintOn(mask.get(), size, bounds).get(), material, look.dilation + look.outlineWidth + look.shadowDilation,
-              kWhite, ShadowOffset(material));
+  PaintGlyphs(PaintOn(mask.get(), size, bounds).get(), material,
+              look.dilation + look.outlineWidth + look.shadowDilation, kWhite, ShadowOffset(material));
   Blur(mask.get(), size, RoundToInt(Units(material, look.shadowSoftness) * size.y / bounds.size().y));
   cairo_save(cairo);
   cairo_identity_matrix(cairo);

@@ -102,7 +102,8 @@ const Texture& TextureCache::Get(const Request& request) { return Find(request)-
 
 void TextureCache::EndFrame() {
   for (std::size_t total = bytes(); total > kBudgetBytes;) {
-    const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastFrame; });
+    const auto oldest =
+        std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastFrame; });
     if (oldest->second.lastFrame == frame_) break;
     total -= BytesOf(oldest->second.texture);
     entries_.erase(oldest);

@@ -30,7 +30,8 @@ PangoContext* CreateContext() {
   const Owned<PangoFontMap, g_object_unref> fonts(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT));
   pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fonts.get()), config.get());
   for (const auto& font : {PrimaryFont(), CjkFont()}) {
-    if (!pango_font_map_get_family(fonts.get(), font->family().c_str())) ReportProblem("missing font: " + font->family());
+    if (!pango_font_map_get_family(fonts.get(), font->family().c_str()))
+      ReportProblem("missing font: " + font->family());
   }
 
   PangoContext* context = pango_font_map_create_context(fonts.get());

@@ -51,7 +51,8 @@ struct Column {
   }
 
   Button& AddButton(const std::string& label, const DialogTheme& theme) {
-    GameObject& button = AddSliced(object, theme.button, kButtonSize, Next(kButtonSize.y), kAlertOrder + 2).gameObject();
+    GameObject& button =
+        AddSliced(object, theme.button, kButtonSize, Next(kButtonSize.y), kAlertOrder + 2).gameObject();
     AddText(button, label, {.size = 54, .color = theme.labelColor, .bold = true, .box = kLabelBox}, {0, 0, 0},
             kAlertOrder + 3);
     button.Add<BoxCollider>(kButtonSize);
