@@ -1,0 +1,38 @@
+#include "launch/program.h"
+
+#include "engine/platform/assets.h"
+#include "server/score_server.h"
+
+namespace bw {
+namespace {
+
+void RequireAssets() {
+  for (const char* kind : {"art", "sound", "text", "data"}) {
+    if (std::filesystem::exists(AssetFolder() / kind)) continue;
+    throw std::runtime_error("the game's assets are missing from " + AssetFolder().string());
+  }
+}
+
+}  // namespace
+
+Program::Program(Options options, const Surroundings& surroundings) : addresses_(std::move(options.addresses)) {
+  RequireAssets();
+  if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+  if (options.cloudDir.empty()) options.cloudDir = options.dataDir / "cloud";
+  // First, since it is the app that claims the data folder.
+  app_.emplace(App::Setup{options.dataDir, options.cloudDir, options.screenWidth, options.screenHeight}, surroundings);
+
+  if (addresses_.server.empty()) {
+    server_ = std::make_unique<ScoreServer>(ScoreServerOptions{
+        .database = options.dataDir / "scores.db", .publicFolder = options.publicDir, .clock = surroundings.clock});
+    addresses_.server = server_->address();
+  }
+  while (addresses_.server.ends_with('/')) addresses_.server.pop_back();
+  if (addresses_.probe.empty()) addresses_.probe = addresses_.server + "/time.php";
+}
+
+Program::~Program() = default;
+
+void Program::Launch() { game_.emplace(addresses_); }
+
+}  // namespace bw

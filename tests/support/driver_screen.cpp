@@ -1,0 +1,62 @@
+#include "engine/core/world.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/text.h"
+#include "engine/input/box_collider.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "support/driver.h"
+
+namespace bw {
+namespace {
+
+bool IsOnScreen(Vec2 pixel) {
+  return pixel.x >= 0 && pixel.y >= 0 && pixel.x < MainCamera().screenWidth() && pixel.y < MainCamera().screenHeight();
+}
+
+// The button's centre, or failing that another spot on it that is on screen and not covered.
+std::optional<Vec2> WhereToPress(const Button& button) {
+  const GameObject& object = button.gameObject();
+  const auto* collider = button.Get<BoxCollider>();
+  if (!collider || !collider->enabled || (Input().modal && !object.IsUnder(*Input().modal))) return {};
+  for (const Vec2 share : {Vec2{0, 0}, Vec2{0, 0.35}, Vec2{0, -0.35}, Vec2{-0.35, 0}, Vec2{0.35, 0}}) {
+    const Vec3 point = object.ToWorld().Apply({collider->center + share * collider->size, 0});
+    const Vec2 pixel = MainCamera().WorldToScreen(point);
+    if (IsOnScreen(pixel) && Pick(point) == &object) return pixel;
+  }
+  return {};
+}
+
+}  // namespace
+
+Vec2 Driver::ScreenPosition(Node node) { return MainCamera().WorldToScreen(Ref<GameObject>(node.object)->position()); }
+
+std::vector<ScreenButton> Driver::Buttons() {
+  std::vector<ScreenButton> buttons;
+  for (const Button* button : World::Current().root().GetInChildren<Button>()) {
+    if (button->handler().empty()) continue;
+    if (const std::optional<Vec2> position = WhereToPress(*button)) buttons.push_back({button->handler(), *position});
+  }
+  return buttons;
+}
+
+std::optional<ScreenButton> Driver::FindButton(const std::string& handler, int index) {
+  for (const ScreenButton& button : Buttons()) {
+    if (button.handler == handler && index-- == 0) return button;
+  }
+  return {};
+}
+
+std::vector<std::string> Driver::Texts() {
+  std::vector<std::string> texts;
+  for (const Text* text : World::Current().root().GetInChildren<Text>()) {
+    const bool isShown =
+        text->color.a > 0 && !text->gameObject().ToWorld().IsFlat() && IsOnScreen(ScreenPosition(text));
+    if (isShown && !text->text().empty()) texts.push_back(text->text());
+  }
+  return texts;
+}
+
+void Driver::Shot(const std::filesystem::path& png) { Graphics::Current().SaveScreenshot(png); }
+
+}  // namespace bw
