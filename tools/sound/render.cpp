@@ -20,19 +20,18 @@ constexpr double kScatterPan = 0.5;
 class Renderer {
  public:
   Wave Render(const Layer& layer) {
-    Wave wave = RenderSource(layer);
-    if (!layer.effects.empty()) wave = workbench_.Apply(layer.effects, std::move(wave));
+    Wave wave = Make(layer);
     wave.SetPeak(0);
     return wave;
   }
 
  private:
-  Wave RenderSource(const Layer& layer) {
-    if (layer.source == Layer::Source::Synth) return workbench_.Synthesise(layer.synth);
-    if (layer.source == Layer::Source::Abc) return workbench_.Perform(layer.abc);
+  Wave Make(const Layer& layer) {
+    if (layer.source == Layer::Source::Synth) return workbench_.Synthesise(layer.synth, layer.effects);
+    if (layer.source == Layer::Source::Abc) return workbench_.Apply(layer.effects, workbench_.Perform(layer.abc));
     Wave mix;
     for (const Layer& part : layer.parts) Place(part, mix);
-    return mix;
+    return workbench_.Apply(layer.effects, std::move(mix));
   }
 
   // Each scattered copy has a share of the time to itself, so that they neither clump nor leave long gaps.

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -22,11 +22,13 @@ std::size_t Frames(double seconds) { return std::llround(seconds * Wave::kRate);
 }  // namespace
 
 Wave Wave::ReadRaw(const Path& file) {
-  const std::string bytes = ReadFile(file);
   Wave wave;
-  wave.samples_.resize(bytes.size() / sizeof(float));
+  wave.samples_.resize(file_size(file) / sizeof(float));
   if (wave.samples_.empty()) throw std::runtime_error("a layer is empty");
-  std::memcpy(wave.samples_.data(), bytes.data(), wave.samples_.size() * sizeof(float));
+  std::ifstream in(file, std::ios::binary);
+  if (!in.read(reinterpret_cast<char*>(wave.samples_.data()), std::ssize(wave.samples_) * sizeof(float))) {
+    throw std::runtime_error("cannot read " + file.string());
+  }
   return wave;
 }
 

@@ -38,8 +38,9 @@ Workbench::~Workbench() {
   remove_all(folder_, ignored);
 }
 
-Wave Workbench::Synthesise(const Words& arguments) const {
-  return RunSox({"-r", kRate, "-c", "1", "-n"}, Words{"synth"} + arguments);
+Wave Workbench::Synthesise(const Words& arguments, const Words& effects) const {
+  return RunSox({"-r", kRate, "-c", "1", "-n"},
+                Words{"synth"} + arguments + Words{"gain", std::to_string(kHeadroom)} + effects);
 }
 
 Wave Workbench::Perform(const std::string& abc) const {
@@ -49,7 +50,7 @@ Wave Workbench::Perform(const std::string& abc) const {
   if (remarks.find("Error") != std::string::npos || remarks.find("Warning") != std::string::npos) {
     throw std::runtime_error(remarks);
   }
-  // Loaded this way, only the instruments that the tune asks for are decoded: thirty times less work for an effect.
+  // Loaded this way, only the instruments that the tune asks for are decoded, which is far less work.
   WriteFile(folder_ / "setup", fmt::format("load {} 0\n", kSoundFont));
   Run(Words{"fluidsynth", "-niq", "-R0", "-C0", "-f", "setup", "-r", kRate} +
       Words{"-o", "synth.dynamic-sample-loading=1", "-o", "player.reset-synth=0", "-o", "synth.default-soundfont="} +
@@ -58,6 +59,7 @@ Wave Workbench::Perform(const std::string& abc) const {
 }
 
 Wave Workbench::Apply(const Words& effects, Wave wave) const {
+  if (effects.empty()) return wave;
   wave.SetPeak(kHeadroom);
   wave.WriteRaw(folder_ / "in.raw");
   return RunSox(kRawFormat + Words{"in.raw"}, effects);

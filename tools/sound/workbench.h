@@ -15,7 +15,7 @@ class Workbench {
   Workbench(const Workbench&) = delete;
   Workbench& operator=(const Workbench&) = delete;
 
-  Wave Synthesise(const Words& arguments) const;
+  Wave Synthesise(const Words& arguments, const Words& effects) const;
   Wave Perform(const std::string& abc) const;
   Wave Apply(const Words& effects, Wave wave) const;
 
