@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +8,6 @@
 
 namespace bw {
 
-struct ClipAsset;
 struct ClipSequence;
 class Puppet;
 
@@ -19,7 +17,7 @@ class Clip : public Component {
  public:
   static constexpr int kFramesPerSecond = 30;
 
-  Clip(std::shared_ptr<Puppet> puppet, int part);
+  Clip(Puppet& puppet, const std::vector<ClipSequence>& sequences);
 
   // Shows the parts of that sequence and plays it from its first frame. An unknown name is reported.
   void Play(std::string_view sequenceName);
@@ -38,28 +36,25 @@ class Clip : public Component {
   // The first clip of that name at or below this one, shown or not; null if there is none.
   Clip* FindPart(std::string_view name) const;
 
-  // Sets the colour multiplier of this clip and of every clip below it.
+  // Sets the colour multiplier of this clip and of every clip below it. It overrides the colours of their sprites.
   void SetColor(Color color);
   Color color() const { return color_; }
 
   // The name under which the figure was built.
   const std::string& assetName() const;
 
-  // Brings the parts to where they are now. Drawing does this, so a clip that nobody sees costs nothing.
-  void Pose();
-
  private:
   friend class Puppet;
 
-  void Show(const ClipSequence& sequence);
-  void MoveParts();
-  float Playhead() const;
+  void MoveParts() const;
+  // The current frame with its fraction.
+  double Playhead() const;
 
-  std::shared_ptr<Puppet> puppet_;
-  int part_;
-  const ClipSequence* sequence_ = nullptr;
+  Ref<Puppet> puppet_;
+  const std::vector<ClipSequence>& sequences_;
+  const ClipSequence* sequence_;
   Color color_;
-  float startFrame_ = 1;
+  int startFrame_ = 1;
   double startTime_ = 0;
   bool isPlaying_ = true;
 };
