@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "engine/frame_loop.h"
+#include "engine/platform/assets.h"
 #include "engine/platform/window.h"
 #include "launch/program.h"
 
@@ -10,6 +11,7 @@ namespace bw {
 namespace {
 
 void Play(Options options) {
+  RequireAssets();
   std::optional<glm::ivec2> screen;
   if (options.screenWidth > 0) screen = {options.screenWidth, options.screenHeight};
   Window window("Brasswick", screen);

@@ -1,22 +1,10 @@
 #include "launch/program.h"
 
-#include "engine/platform/assets.h"
 #include "server/score_server.h"
 
 namespace bw {
-namespace {
-
-void RequireAssets() {
-  for (const char* kind : {"art", "sound", "text", "data"}) {
-    if (std::filesystem::exists(AssetFolder() / kind)) continue;
-    throw std::runtime_error("the game's assets are missing from " + AssetFolder().string());
-  }
-}
-
-}  // namespace
 
 Program::Program(Options options, const Surroundings& surroundings) : addresses_(std::move(options.addresses)) {
-  RequireAssets();
   if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
   if (options.cloudDir.empty()) options.cloudDir = options.dataDir / "cloud";
   // First, since it is the app that claims the data folder.

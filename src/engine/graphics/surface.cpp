@@ -9,6 +9,8 @@
 namespace bw {
 namespace {
 
+constexpr char kNoDisplay[] = "no display to open a window on: check DISPLAY or WAYLAND_DISPLAY";
+
 constexpr glm::ivec2 kPortrait{9, 16};
 // Leaves room for the title bar.
 constexpr float kShareOfDesktop = 0.92f;
@@ -68,13 +70,17 @@ Surface::Video::Video(Kind kind) {
     // SDL would turn Ctrl-C into an event that nobody polls.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
+  // With no session at all, SDL's search for Wayland would print a line of its own.
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !SDL_getenv("DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR")) {
+    throw std::runtime_error(kNoDisplay);
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on");
 
   // Without a display SDL falls back on a driver that shows nothing. Only someone who asked for it wants that.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("no display to open a window on: check DISPLAY or WAYLAND_DISPLAY");
+    throw std::runtime_error(kNoDisplay);
   }
 }
 

@@ -13,6 +13,13 @@ const std::filesystem::path& AssetFolder() {
   return folder;
 }
 
+void RequireAssets() {
+  for (const char* kind : {"art", "sound", "text", "data"}) {
+    if (std::filesystem::exists(AssetFolder() / kind)) continue;
+    throw std::runtime_error("the game's assets are missing from " + AssetFolder().string());
+  }
+}
+
 std::string ReadAsset(const std::filesystem::path& relative) {
   std::ifstream file(AssetFolder() / relative, std::ios::binary);
   if (!file) ReportProblem("missing asset: " + relative.string());

@@ -8,6 +8,9 @@ namespace bw {
 // The baked assets: ../share/brasswick from the program's own folder, with art/, sound/, text/ and data/ in it.
 const std::filesystem::path& AssetFolder();
 
+// Throws std::runtime_error, with a line for the player, when they are not there.
+void RequireAssets();
+
 // The whole of a file below AssetFolder(). A missing one is reported as a problem and reads as empty.
 std::string ReadAsset(const std::filesystem::path& relative);
 
