@@ -26,7 +26,8 @@ void ServeUntilStopped(const bw::ScoreServerOptions& options) {
   sigaddset(&stops, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
-  const bw::ScoreServer server(options);
+  bw::ScoreServer server(options);
+  server.OpenDatabase();
   fmt::print("Listening on {}\n", server.address());
   std::fflush(stdout);
   int received = 0;

@@ -23,7 +23,7 @@ constexpr char kSchema[] = R"(
     UPDATE tally SET players = players - 1 WHERE list = old.list AND score = old.score;
   END)";
 
-Database Open(const std::filesystem::path& file) {
+Database OpenOrReplace(const std::filesystem::path& file) {
   try {
     return {file, kSchema};
   } catch (const DatabaseError& error) {
@@ -47,11 +47,15 @@ ScoreRow ToScoreRow(const Database::Row& row, int rank) {
 
 }  // namespace
 
-ScoreBook::ScoreBook(const std::filesystem::path& file) : database_(Open(file)) {}
+void ScoreBook::Open() {
+  const std::scoped_lock lock(mutex_);
+  if (!database_) database_ = OpenOrReplace(file_);
+}
 
 std::vector<Database::Row> ScoreBook::Run(const std::string& sql, std::initializer_list<Database::Value> parameters) {
   const std::scoped_lock lock(mutex_);
-  return database_.Run(sql, parameters);
+  Open();
+  return database_->Run(sql, parameters);
 }
 
 int ScoreBook::IssueID() {
@@ -66,10 +70,11 @@ bool ScoreBook::HasIssued(int user) { return !Run("SELECT 1 FROM users WHERE id 
 
 void ScoreBook::Enter(ScoreList list, const ScoreRow& run) {
   const std::scoped_lock lock(mutex_);
-  database_.Transaction([&] {
-    database_.Run("DELETE FROM scores WHERE list = ? AND user = ? AND (score, chest) < (?, ?)",
+  Open();
+  database_->Transaction([&] {
+    Run("DELETE FROM scores WHERE list = ? AND user = ? AND (score, chest) < (?, ?)",
                   {KeyOf(list), run.user, run.score, run.chest});
-    database_.Run("INSERT INTO scores VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
+    Run("INSERT INTO scores VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
                   {KeyOf(list), run.user, run.name, run.score, run.chest, run.equipment});
   });
 }

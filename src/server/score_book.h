@@ -30,13 +30,15 @@ struct ScoreRow {
 };
 
 // The server's memory: the IDs that it has issued and each player's best run of each list. Safe from any thread.
-// Throws DatabaseError when the disk fails.
+// Throws std::runtime_error when the disk fails.
 class ScoreBook {
  public:
   static constexpr int kTopRows = 100;
 
-  // A damaged file is moved aside.
-  explicit ScoreBook(const std::filesystem::path& file);
+  explicit ScoreBook(std::filesystem::path file) : file_(std::move(file)) {}
+
+  // Happens by itself at the first use. A damaged file is moved aside.
+  void Open();
 
   int IssueID();
   bool HasIssued(int user);
@@ -51,8 +53,9 @@ class ScoreBook {
  private:
   std::vector<Database::Row> Run(const std::string& sql, std::initializer_list<Database::Value> parameters);
 
-  std::mutex mutex_;
-  Database database_;
+  std::filesystem::path file_;
+  std::recursive_mutex mutex_;
+  std::optional<Database> database_;
 };
 
 }  // namespace bw

@@ -21,4 +21,6 @@ ScoreServer::ScoreServer(const ScoreServerOptions& options) : parts_(new Parts{S
 
 ScoreServer::~ScoreServer() = default;
 
+void ScoreServer::OpenDatabase() { parts_->book.Open(); }
+
 }  // namespace bw

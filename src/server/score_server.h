@@ -23,9 +23,13 @@ struct ScoreServerOptions {
 // it lives.
 class ScoreServer {
  public:
-  // Throws std::runtime_error, with one clear line, when it cannot listen or use its database.
+  // Throws std::runtime_error, with one clear line, when it cannot listen.
   explicit ScoreServer(const ScoreServerOptions& options);
   ~ScoreServer();
+
+  // The database opens with the first request that needs it, so that a start costs no disk time. This opens it now,
+  // and throws if it cannot.
+  void OpenDatabase();
 
   // Such as "http://127.0.0.1:40123".
   const std::string& address() const { return address_; }

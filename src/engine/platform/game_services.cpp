@@ -41,7 +41,8 @@ GameServices::GameServices(const std::filesystem::path& dataFolder)
 GameServices::~GameServices() = default;
 
 void GameServices::Authenticate() {
-  if (IsAuthenticated() || std::exchange(isSigningIn_, true)) return;
+  if (status_ != AuthStatus::NotAvailable) return;
+  status_ = AuthStatus::Authenticating;
   pending_.emplace_back([this] {
     authStatusChanged.Emit(AuthStatus::Authenticating, {});
     pending_.emplace_back([this] { FinishSignIn(); });
@@ -49,34 +50,37 @@ void GameServices::Authenticate() {
 }
 
 void GameServices::FinishSignIn() {
-  isSigningIn_ = false;
   Error error;
   try {
-    Open();
+    // Creating the file takes several flushes, which can wait until there is something to keep.
+    if (std::filesystem::exists(file_)) Storage();
   } catch (const std::runtime_error& failure) {
     error = {kStorageFailed, failure.what()};
   }
-  authStatusChanged.Emit(error ? AuthStatus::NotAvailable : AuthStatus::Authenticated, error);
+  status_ = error ? AuthStatus::NotAvailable : AuthStatus::Authenticated;
+  authStatusChanged.Emit(status_, error);
 }
 
-void GameServices::Open() {
+Database& GameServices::Storage() {
   try {
-    database_ = std::make_unique<Database>(file_, kSchema);
+    if (!database_) database_ = std::make_unique<Database>(file_, kSchema);
+    return *database_;
   } catch (const DatabaseError& error) {
-    // This sign-in fails and says why; the next one starts afresh.
+    // This try fails and says why; the next one starts afresh.
     if (error.isDamage) Warn(fmt::format("the leaderboards were moved to {}", MoveAside(file_).string()));
     throw;
   }
 }
 
 void GameServices::SignOut() {
+  status_ = AuthStatus::NotAvailable;
   database_.reset();
   pending_.emplace_back([this] { authStatusChanged.Emit(AuthStatus::NotAvailable, {}); });
 }
 
 void GameServices::ReportScore(const Object& owner, std::string leaderboard, std::int64_t value, Done done) {
   const auto write = [=, this] {
-    database_->Run("INSERT INTO scores VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = ?3 WHERE value < ?3",
+    Storage().Run("INSERT INTO scores VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = ?3 WHERE value < ?3",
                    {leaderboard, localPlayer_, value});
   };
   Tell(owner, write, std::move(done));
@@ -84,21 +88,21 @@ void GameServices::ReportScore(const Object& owner, std::string leaderboard, std
 
 void GameServices::LoadTopScores(const Object& owner, std::string leaderboard, int count, ScoresLoaded loaded) {
   const auto query = [=, this] {
-    return ToScores(database_->Run(kRanking + " ORDER BY place, player LIMIT ?", {leaderboard, count}));
+    return ToScores(Storage().Run(kRanking + " ORDER BY place, player LIMIT ?", {leaderboard, count}));
   };
   Ask(owner, query, std::move(loaded));
 }
 
 void GameServices::LoadPlayerScore(const Object& owner, std::string leaderboard, ScoresLoaded loaded) {
   const auto query = [=, this] {
-    return ToScores(database_->Run(kRanking + " WHERE player = ?", {leaderboard, localPlayer_}));
+    return ToScores(Storage().Run(kRanking + " WHERE player = ?", {leaderboard, localPlayer_}));
   };
   Ask(owner, query, std::move(loaded));
 }
 
 void GameServices::ReportProgress(const Object& owner, std::string achievement, int percent, Done done) {
   const auto write = [=, this] {
-    database_->Run(
+    Storage().Run(
         "INSERT INTO achievements VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET percent = ?3 WHERE percent < ?3",
         {achievement, localPlayer_, percent});
   };
@@ -119,7 +123,7 @@ void GameServices::Ask(const Object& owner, std::function<Scores()> query, Score
       } else {
         error = {kNotSignedIn, "not signed in"};
       }
-    } catch (const DatabaseError& failure) {
+    } catch (const std::runtime_error& failure) {
       error = {kStorageFailed, failure.what()};
     }
     if (asker) answer(scores, error);

@@ -42,7 +42,7 @@ class GameServices : public Service<GameServices> {
 
   // A sign-in reports Authenticating and then its outcome; a sign-out reports NotAvailable.
   Signal<AuthStatus, Error> authStatusChanged;
-  bool IsAuthenticated() const { return database_ != nullptr; }
+  bool IsAuthenticated() const { return status_ == AuthStatus::Authenticated; }
   const std::string& localPlayer() const { return localPlayer_; }
   void Authenticate();
   void SignOut();
@@ -61,16 +61,16 @@ class GameServices : public Service<GameServices> {
 
  private:
   void FinishSignIn();
-  void Open();
+  // Opens it, if need be.
+  Database& Storage();
   // Runs `query` at the next poll, and hands on its scores or its failure.
   void Ask(const Object& owner, std::function<Scores()> query, ScoresLoaded answer);
   void Tell(const Object& owner, std::function<void()> write, Done done);
 
   std::filesystem::path file_;
   std::string localPlayer_;
-  // Open while signed in.
   std::unique_ptr<Database> database_;
-  bool isSigningIn_ = false;
+  AuthStatus status_ = AuthStatus::NotAvailable;
   std::vector<std::function<void()>> pending_;
 };
 
