@@ -73,9 +73,9 @@ void ScoreBook::Enter(ScoreList list, const ScoreRow& run) {
   Open();
   database_->Transaction([&] {
     Run("DELETE FROM scores WHERE list = ? AND user = ? AND (score, chest) < (?, ?)",
-                  {KeyOf(list), run.user, run.score, run.chest});
+        {KeyOf(list), run.user, run.score, run.chest});
     Run("INSERT INTO scores VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
-                  {KeyOf(list), run.user, run.name, run.score, run.chest, run.equipment});
+        {KeyOf(list), run.user, run.name, run.score, run.chest, run.equipment});
   });
 }
 

@@ -35,7 +35,15 @@ struct Client {
   }
 
   httplib::Response Upload(const char* path, const std::string& id, int score, int chest, Form form = {}) const {
-    form.insert({{"userid", id}, {"username", "Wren"}, {"score", std::to_string(score)}, {"chest", std::to_string(chest)}, {"date", "2026-3-7"}, {"thiefid", "10"}, {"replay", ""}, {"updateScore", "False"}, {"equipmentCards", "0/11"}});
+    form.insert({{"userid", id},
+                 {"username", "Wren"},
+                 {"score", std::to_string(score)},
+                 {"chest", std::to_string(chest)},
+                 {"date", "2026-3-7"},
+                 {"thiefid", "10"},
+                 {"replay", ""},
+                 {"updateScore", "False"},
+                 {"equipmentCards", "0/11"}});
     httplib::Client client(address);
     client.set_tcp_nodelay(true);
     return Checked(client.Post(path, EncodeFields({form.begin(), form.end()}), "application/x-www-form-urlencoded"));
@@ -48,7 +56,8 @@ struct Client {
     std::vector<std::string> rows;
     const auto table = nlohmann::json::parse(Get(target).body);
     for (const Form row : table.at("dailyHighscores")) {
-      rows.push_back(fmt::format("{} {} {}/{}", row.at("rank"), row.at("username"), row.at("dailyScore"), row.at("dailyChest")));
+      rows.push_back(
+          fmt::format("{} {} {}/{}", row.at("rank"), row.at("username"), row.at("dailyScore"), row.at("dailyChest")));
     }
     return rows;
   }
@@ -64,7 +73,8 @@ struct Client {
 class ScoreServerTest : public testing::Test {
  protected:
   TempFolder folder;
-  ScoreServer server{{.database = folder.path() / "scores.db", .clock = [] { return DateTime(2026, 3, 7, 23, 59, 58); }}};
+  ScoreServer server{
+      {.database = folder.path() / "scores.db", .clock = [] { return DateTime(2026, 3, 7, 23, 59, 58); }}};
   Client client{server.address()};
 };
 
@@ -89,7 +99,8 @@ TEST_F(ScoreServerTest, RanksEachPlayersBestRunByScoreAndThenChest) {
   client.Upload(kContractUpload, ids["A"], 500, 1);
 
   EXPECT_THAT(client.DailyRows(), ElementsAre("1 E 100/0", "2 C 12/3", "3 B 12/2", "3 '); DROP 12/2", "5 A 10/1"));
-  for (const auto& [name, id] : ids) EXPECT_THAT(client.DailyRows(), testing::Contains(client.DailyRows(kOwnScore + id).at(0)));
+  for (const auto& [name, id] : ids)
+    EXPECT_THAT(client.DailyRows(), testing::Contains(client.DailyRows(kOwnScore + id).at(0)));
 }
 
 TEST_F(ScoreServerTest, KeepsAContractListForEachThiefWhateverTheClientBelieves) {
@@ -105,11 +116,24 @@ TEST_F(ScoreServerTest, KeepsAContractListForEachThiefWhateverTheClientBelieves)
 
 TEST_F(ScoreServerTest, RefusesABadFieldWithItsNameAndChangesNothing) {
   const std::string id = client.NewID();
-  const WebFields bad{{"userid", "0"}, {"userid", ""}, {"userid", id + " OR 1"}, {"userid", "4294967297"},
-                      {"username", "\xff"}, {"username", "a\nb"}, {"username", std::string(65, 'a')},
-                      {"score", "10000"}, {"score", "1e3"}, {"chest", "-1"}, {"date", "2026-2-30"}, {"date", "today"},
-                      {"thiefid", "0"}, {"thiefid", "11"}, {"updateScore", "yes"}, {"equipmentCards", "1/2/3/4"},
-                      {"equipmentCards", "12"}, {"equipmentCards", "1/"}};
+  const WebFields bad{{"userid", "0"},
+                      {"userid", ""},
+                      {"userid", id + " OR 1"},
+                      {"userid", "4294967297"},
+                      {"username", "\xff"},
+                      {"username", "a\nb"},
+                      {"username", std::string(65, 'a')},
+                      {"score", "10000"},
+                      {"score", "1e3"},
+                      {"chest", "-1"},
+                      {"date", "2026-2-30"},
+                      {"date", "today"},
+                      {"thiefid", "0"},
+                      {"thiefid", "11"},
+                      {"updateScore", "yes"},
+                      {"equipmentCards", "1/2/3/4"},
+                      {"equipmentCards", "12"},
+                      {"equipmentCards", "1/"}};
   for (const auto& [name, value] : bad) {
     const httplib::Response reply = client.Upload(kContractUpload, id, 1, 1, {{name, value}});
     EXPECT_EQ(reply.status, 400) << name << '=' << value;
@@ -117,8 +141,9 @@ TEST_F(ScoreServerTest, RefusesABadFieldWithItsNameAndChangesNothing) {
   }
   EXPECT_EQ(client.Upload(kDailyUpload, id, -1, 1).status, 400);
   EXPECT_EQ(client.Upload(kDailyUpload, id, 1, 1, {{"replay", std::string(100'000, 'r')}}).status, 413);
-  for (const std::string& target : {kOwnScore + std::string("0"), std::string(kContractList), kDailyList + std::string("&day=8"),
-                                    Replace(kDailyList, "month=3", "month=13"), Replace(kDailyList, "&day=7", "")}) {
+  for (const std::string& target :
+       {kOwnScore + std::string("0"), std::string(kContractList), kDailyList + std::string("&day=8"),
+        Replace(kDailyList, "month=3", "month=13"), Replace(kDailyList, "&day=7", "")}) {
     EXPECT_EQ(client.Get(target).status, 400) << target;
   }
   EXPECT_EQ(client.Get(kContractList + std::string("10")).body, kNoContractRows);
@@ -155,8 +180,9 @@ TEST(PublicFiles, ComeWithAnETagAndNeverFromOutsideTheFolder) {
   EXPECT_EQ(client.Get("/promo.json", known).status, 304);
   ASSERT_TRUE(WriteFile(shown / "promo.json", "two"));
   EXPECT_EQ(client.Get("/promo.json", known).body, "two");
-  for (const std::string& target : std::vector<std::string>{"/../public-not/secret", "/%2e%2e/scores.db", "/link", "/" + secret.string(),
-                                    "/promo.json%00.png", "/", "/" + std::string(8000, 'a')}) {
+  for (const std::string& target :
+       std::vector<std::string>{"/../public-not/secret", "/%2e%2e/scores.db", "/link", "/" + secret.string(),
+                                "/promo.json%00.png", "/", "/" + std::string(8000, 'a')}) {
     EXPECT_EQ(client.Get(target).status, 404) << target;
   }
 }

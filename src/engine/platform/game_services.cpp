@@ -81,7 +81,7 @@ void GameServices::SignOut() {
 void GameServices::ReportScore(const Object& owner, std::string leaderboard, std::int64_t value, Done done) {
   const auto write = [=, this] {
     Storage().Run("INSERT INTO scores VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = ?3 WHERE value < ?3",
-                   {leaderboard, localPlayer_, value});
+                  {leaderboard, localPlayer_, value});
   };
   Tell(owner, write, std::move(done));
 }

@@ -66,8 +66,9 @@ int WholeFrame() {
 
 TEST(PreferenceStore, KeepsEveryTypeThroughACleanQuitEvenUnsaved) {
   const TempFolder folder;
-  const std::map<std::string, PreferenceStore::Value> values{
-      {"bool", true}, {"int", -7}, {"float", 0.1f}, {"whole", 2.0f}, {"1.0", "007"}, {"'; --", std::string("\0\xff", 2)}};
+  const std::map<std::string, PreferenceStore::Value> values{{"bool", true},  {"int", -7},
+                                                             {"float", 0.1f}, {"whole", 2.0f},
+                                                             {"1.0", "007"},  {"'; --", std::string("\0\xff", 2)}};
   {
     PreferenceStore store(folder.path() / "new");
     for (const auto& [key, value] : values) store.Set(key, value);

@@ -37,7 +37,8 @@ TEST_F(WebTest, PostsAnEncodedFormPastAnyProxyAndThroughARedirect) {
 }
 
 TEST_F(WebTest, EndsEveryBadExchangeWithAnError) {
-  for (const ServerFault fault : {ServerFault::Down, ServerFault::Stalled, ServerFault::Error500, ServerFault::HugeReply}) {
+  for (const ServerFault fault :
+       {ServerFault::Down, ServerFault::Stalled, ServerFault::Error500, ServerFault::HugeReply}) {
     server.Break("", fault);
     EXPECT_NE(Await(web.Get(page, {.timeout = fault == ServerFault::Stalled ? 50ms : 1h})).error, "") << fault;
   }
@@ -50,8 +51,9 @@ TEST_F(WebTest, EndsEveryBadExchangeWithAnError) {
 
 TEST_F(WebTest, FetchesAndOpensNothingButHttp) {
   server.Answer("", {"fine"});
-  for (const std::string& url : {std::string("file:///etc/passwd"), std::string("--help"), std::string(),
-                                 std::string("javascript:alert(1)"), page.substr(7), page + '\0' + "x", page + "\r\nA: b"}) {
+  for (const std::string& url :
+       {std::string("file:///etc/passwd"), std::string("--help"), std::string(), std::string("javascript:alert(1)"),
+        page.substr(7), page + '\0' + "x", page + "\r\nA: b"}) {
     EXPECT_NE(Await(web.Get(url)).error, "") << url;
     web.Open(url);
   }
