@@ -9,7 +9,7 @@ const std::shared_ptr<const Font>& PrimaryFont() {
 
 const std::shared_ptr<const Font>& CjkFont() {
   // This face holds the Chinese forms too; a text's language picks them.
-  static const auto font = std::make_shared<const Font>(Font{{"Noto Serif CJK JP"}});
+  static const auto font = std::make_shared<const Font>(Font{.material = {"Noto Serif CJK JP"}, .thickening = 0.9f});
   return font;
 }
 

@@ -41,6 +41,8 @@ struct Font {
   TextMaterial material;
   // Asked in order for a glyph that this font lacks. After them come the built-in fonts, so none is ever lost.
   std::vector<std::shared_ptr<const Font>> fallbacks;
+  // Added to the dilation of text that is not bold, for a font whose hairlines would vanish on a small screen.
+  float thickening = 0;
 
   const std::string& family() const { return material.family; }
 };

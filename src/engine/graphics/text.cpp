@@ -129,6 +129,7 @@ std::vector<TextMaterial> Text::Materials() const {
     const auto material = run.material.lock();
     materials.push_back(material ? *material : TextMaterial{.look = style_.look});
     materials.back().family = run.font->family();
+    if (!style_.bold) materials.back().look.dilation += run.font->thickening;
   };
   add(own_);
   std::ranges::for_each(fallbackRuns_, add);

@@ -8,6 +8,7 @@
 #include "game/shell/data/stolen_goods_manager.h"
 #include "game/shell/data/thief_data_manager.h"
 #include "game/shell/data/treasure_data_manager.h"
+#include "game/shell/fonts/fallback_font_manager.h"
 #include "game/shell/load_manager.h"
 #include "game/shell/menu/widgets.h"
 #include "game/shell/splash_controller.h"
@@ -29,7 +30,7 @@ void BuildSplashScene(GameObject& root) {
   AddSceneFrame(root).AddChild("Splash").Add<SplashController>();
 
   BuildLoadManager(root.AddChild("LoadManager"));
-  AddManagers<TextureManager, AndroidBackButtonController>(root);
+  AddManagers<TextureManager, FallbackFontManager, AndroidBackButtonController>(root);
   AddManagers<HeistDataManager, ThiefDataManager, EquipmentDataManager, ChestDataManager>(root);
   AddManagers<TreasureDataManager, StolenGoodsManager, StatisticsManager, EquipmentUpgradeManager>(root);
 }
