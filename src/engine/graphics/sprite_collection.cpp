@@ -34,4 +34,6 @@ void ReleaseUnusedTextures() {
   if (Surface::Exists()) Surface::Current().textures().ReleaseUnused();
 }
 
+std::size_t TextureBytes() { return Surface::Exists() ? Surface::Current().textures().bytes() : 0; }
+
 }  // namespace bw

@@ -27,5 +27,7 @@ bool HasSprite(std::string_view name);
 void ReleaseTexture(std::string_view sprite);
 // Releases every texture that the last frame did not draw.
 void ReleaseUnusedTextures();
+// The memory that all textures take now.
+std::size_t TextureBytes();
 
 }  // namespace bw

@@ -1,0 +1,147 @@
+#include "easel.h"
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/mask.h"
+#include "engine/graphics/sprite_collection.h"
+
+namespace bw {
+namespace {
+
+using Drawing = Easel;
+
+constexpr Color kPureRed{1, 0, 0}, kPureGreen{0, 1, 0}, kPureBlue{0, 0, 1};
+
+MATCHER_P(IsAbout, pixel, fmt::format("is about {:08x}", static_cast<std::uint32_t>(pixel))) {
+  *result_listener << fmt::format("{:08x}", arg);
+  return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+    return std::abs(static_cast<int>(arg >> shift & 0xff) - static_cast<int>(pixel >> shift & 0xff)) <= 2;
+  });
+}
+
+TEST_F(Drawing, GoesBySortOrderThenDepthThenTreeOrder) {
+  ColorRect& first = AddRect(root, kPureRed, {50, 50});
+  ColorRect& second = AddRect(root, kPureGreen, {50, 50});
+  const auto top = [this] { return Draw(), PixelAt(0, 0); };
+  EXPECT_EQ(top(), kGreen);
+  first.gameObject().localPosition.z = -1;
+  EXPECT_EQ(top(), kRed);
+  second.sortingOrder = 1;
+  EXPECT_EQ(top(), kGreen);
+  second.gameObject().SetActive(false);
+  EXPECT_EQ(top(), kRed);
+}
+
+TEST_F(Drawing, BlendsFadesAndAdds) {
+  AddRect(root, kPureGreen, {400, 50});
+  AddSprite(root, "halfBlue", {-100, 0, 0});
+  AddSprite(root, "red").color.a = 0.5f;
+  AddGlow(root, "red", kWhite, {100, 0, 0});
+  Draw();
+  EXPECT_THAT(PixelAt(-100, 0), IsAbout(0x007f80));
+  EXPECT_THAT(PixelAt(0, 0), IsAbout(0x807f00));
+  EXPECT_THAT(PixelAt(100, 0), IsAbout(0xffff00));
+}
+
+TEST_F(Drawing, TurnsAndScalesASpriteAboutItsPivot) {
+  AddSprite(root, "tip", {100, 0, 0});
+  root.localRotation = 90;
+  root.SetScale(2);
+  Draw();
+  EXPECT_LT(Length(PaintedArea().min - Vec2{-40, 200}), 3);
+  EXPECT_LT(Length(PaintedArea().max - Vec2{40, 280}), 3);
+}
+
+TEST_F(Drawing, SlicesKeepTheirBordersAndTilesRepeat) {
+  AddSliced(root, "frame", {400, 200});
+  AddTiled(root, "frame", {100, 40}, {50, -300, 0});
+  Draw();
+  const std::vector<std::pair<Vec2, std::uint32_t>> expected{
+      {{-192, 0}, kRed},    {{-180, 0}, kBlue},  {{0, 86}, kGreen},  {{0, 76}, kBlue},    {{198, -98}, kBlue},
+      {{202, 0}, kUnpainted}, {{5, -310}, kRed}, {{39, -310}, kBlue}, {{40, -310}, kRed}, {{85, -310}, kRed},
+      {{95, -285}, kGreen}, {{102, -310}, kUnpainted}};
+  for (const auto& [at, pixel] : expected) EXPECT_THAT(PixelAt(at.x, at.y), IsAbout(pixel)) << at.x << " " << at.y;
+}
+
+TEST_F(Drawing, MasksNestAndLeaveOthersAlone) {
+  GameObject& outer = root.AddChild("outer", {100, 0, 0});
+  outer.Add<Mask>(Vec2{200, 200});
+  GameObject& inner = outer.AddChild("inner");
+  inner.Add<Mask>(Vec2{400, 100}, Vec2{0, 20});
+  AddRect(inner, kPureRed, {1000, 1000});
+  Draw();
+  EXPECT_EQ(PaintedArea(), (Rect{{0, -30}, {200, 70}}));
+
+  AddRect(root, kPureBlue, {10, 10}, {-300, 0, 0}, 1);
+  Draw();
+  EXPECT_EQ(PixelAt(-300, 0), kBlue);
+}
+
+TEST_F(Drawing, ATranslucentLineIsEvenAtItsJoinsAndItsCapPointsOnward) {
+  RegisterEndCap("Arrow", {.line = "red", .front = "tip"});
+  auto& line = root.Add<LineRenderer>();
+  line.points = {{0, 0}, {300, 0}, {300, 0}, {0, 300}, {0, 500}};
+  line.width = 40;
+  line.color.a = 50 / 255.0f;
+  line.SetEndCap("Arrow");
+  Draw();
+  EXPECT_THAT(std::ranges::max(screen.pixels), IsAbout(0x320000));
+  EXPECT_THAT(PixelAt(325, -12), IsAbout(0x320000)) << "the outer corner is filled";
+  EXPECT_THAT(PixelAt(0, 530), IsAbout(0x003200));
+}
+
+TEST_F(Drawing, AFrameDiffersFromTheLastOnlyWhenSomethingVisibleHasChanged) {
+  Text& text = AddText(root, "10", {});
+  Sprite& outside = AddSprite(root, "red", {5000, 0, 0});
+  DrawList before, after;
+  before.Collect();
+  outside.gameObject().localPosition.y = 30;
+  after.Collect();
+  EXPECT_TRUE(before == after);
+  text.SetText("01");
+  after.Collect();
+  EXPECT_FALSE(before == after);
+}
+
+TEST_F(Drawing, TexturesSuitTheScreenAndComeBackAfterARelease) {
+  camera.orthographicSize *= 2;
+  AddSprite(root, "red");
+  Sprite& passing = AddSprite(root, "tip", {100, 0, 0});
+  Draw();
+  constexpr std::size_t kHalvedSprite = 20 * 20 * 4;
+  EXPECT_EQ(TextureBytes(), 2 * kHalvedSprite);
+
+  passing.gameObject().SetActive(false);
+  Draw();
+  ReleaseUnusedTextures();
+  EXPECT_EQ(TextureBytes(), kHalvedSprite);
+  ReleaseTexture("red");
+  EXPECT_EQ(TextureBytes(), 0u);
+  Draw();
+  EXPECT_EQ(PixelAt(0, 0), kRed);
+}
+
+TEST_F(Drawing, MissingArtIsReportedWithoutDrawing) {
+  AddSprite(root, "");
+  AddSprite(root, "red").SetSprite("ghost");
+  AddParticles(root, {.sprite = "wisp"});
+  EXPECT_THAT(Problems(), testing::ElementsAre("missing sprite: ghost", "missing sprite: wisp"));
+  ClearProblems();
+}
+
+TEST_F(Drawing, DownloadedImagesAreShownButHostileOnesRefused) {
+  const std::string png = *ReadFile(folder.path() / "halfBlue.png");
+  const auto image = Image::Decode(png);
+  ASSERT_TRUE(image);
+  AddSprite(root, "").SetImage(Image::Decode(image->EncodePng()));
+  Draw();
+  EXPECT_THAT(PixelAt(0, 0), IsAbout(0x000080));
+
+  const std::string tooWide = Bitmap({Image::kLongestSide + 1, 1}).EncodePng();
+  const std::string otherFormat = std::string("P6 1 1 255\nabc");
+  for (const std::string& bytes : {std::string(), png.substr(0, 60), tooWide, otherFormat, std::string("\xff\xd8\xff")}) {
+    EXPECT_FALSE(Image::Decode(bytes)) << bytes.size();
+  }
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,86 @@
+#include "easel.h"
+
+namespace bw {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+using Texts = Easel;
+
+constexpr char kSentence[] = "Sneak past the guards and leave with the chest.";
+constexpr char kJapanese[] = "衛兵10人をかわして、宝箱を持ち出そう。";
+
+TEST_F(Texts, StayInsideTheirBoxOnTheSideOfTheirAlignment) {
+  const Rect box{{0, -130}, {400, 0}};
+  Text& text =
+      AddText(root, "", {.size = 60, .align = Align::Left, .valign = VAlign::Top, .box = box.size(), .wrap = true});
+  for (const char* words : {kSentence, kJapanese, "Größenwahnsinniger", "Прокрадись мимо стражников"}) {
+    text.SetText(words);
+    Step();
+    Draw();
+    EXPECT_EQ(PaintedArea().Intersect(box.Grown(6)), PaintedArea()) << words;
+    EXPECT_GT(PaintedArea().size().x, 250) << words;
+  }
+}
+
+TEST_F(Texts, ABoxOfThePreferredSizeNeedsNoShrinking) {
+  Text& text = AddText(root, "", {.wrap = true, .minSize = 48});
+  for (const char* words : {kSentence, kJapanese, "One\nTwo, then three"}) {
+    for (float limit = 200; limit < 1200; limit += 37) {
+      const Vec2 preferred = text.PreferredSize(words, limit);
+      EXPECT_LE(preferred.x, limit + 1);
+      text.SetText(words);
+      text.SetBox(preferred);
+      Step();
+      EXPECT_EQ(text.size(), preferred) << words << " in " << limit;
+    }
+  }
+  EXPECT_GT(text.PreferredSize(kSentence, 300).y, 3 * text.PreferredSize(kSentence).y);
+}
+
+TEST_F(Texts, WhatCannotBeShownIsReportedWithoutDrawing) {
+  AddText(root, kSentence, {.box = {200, 0}});
+  AddText(root, "gold 😀", {});
+  AddText(root, kJapanese, {});
+  // Only what stands at the end of the frame counts.
+  AddText(root, kSentence, {.box = {200, 0}}).SetText("Sneak");
+  Step();
+  EXPECT_THAT(Problems(), ElementsAre(StartsWith("text does not fit 200x0"), StartsWith("missing glyph: U+1F600")));
+  ClearProblems();
+}
+
+TEST_F(Texts, HostileStringsAreCutToTheBoxInSilence) {
+  std::string tower = "a";
+  for (int i = 0; i < 500; ++i) tower += "\u0301";
+  const std::vector<std::string> strings{std::string(1'000'000, 'W'),       "\xff\xfe\xc0\x80 a\xe3\x81",
+                                         std::string("a\0\x1b[2J\r\t", 8), "\u202eabc مرحبا 😀",
+                                         "a" + std::string(300, '\n') + "b", "<span size='999999'>x</span>",
+                                         tower};
+  for (const bool wrap : {false, true}) {
+    Text& text = AddText(root, "", {.box = {300, 100}, .wrap = wrap, .foreign = true});
+    for (const std::string& hostile : strings) {
+      text.SetText(hostile);
+      Step();
+      Draw();
+      EXPECT_FALSE(PaintedArea().IsEmpty()) << hostile.substr(0, 20);
+      EXPECT_EQ(PaintedArea().Intersect(Rect::Around({0, 0}, {320, 160})), PaintedArea()) << hostile.substr(0, 20);
+    }
+    text.SetText("");
+  }
+}
+
+TEST_F(Texts, AnOutlineSurroundsGlyphsOfEveryFont) {
+  for (const char* glyph : {"H", "田"}) {
+    Text& text = AddText(root, glyph, {.size = 200, .bold = true});
+    Draw();
+    const Rect plain = PaintedArea();
+    text.SetStyle({.size = 200, .bold = true, .look = {.outlineWidth = 5, .outlineColor = {1, 0, 0}}});
+    Draw();
+    EXPECT_LT(Length(PaintedArea().size() - plain.Grown(10).size()), 3) << glyph;
+    EXPECT_THAT(screen.pixels, testing::AllOf(testing::Contains(kRed), testing::Contains(0xffffffff)));
+    text.SetText("");
+  }
+}
+
+}  // namespace
+}  // namespace bw
