@@ -14,6 +14,8 @@ constexpr float kDefaultMinShare = 0.6f;
 constexpr int kFitSteps = 6;
 // In units: a box that was measured for a text must hold it in spite of rounding.
 constexpr float kSlack = 0.25f;
+// In ems.
+constexpr float kBreakAllowance = 0.1f;
 // In ems below a line's top. It centres capitals, figures and ideographs alike.
 constexpr float kBaseline = 0.84f;
 
@@ -80,9 +82,14 @@ void TextLayout::Fit(const TextStyle& style) {
 // Lines break only between words: a word that is too long makes the text shrink.
 bool TextLayout::TrySize(float em, const TextStyle& style) {
   em_ = em;
-  if (style.wrap && style.box.x > 0) pango_layout_set_width(layout_.get(), ToPango(style.box.x + kSlack));
-  Measure(pango_layout_get_line_count(layout_.get()), style);
-  return (style.box.x <= 0 || size_.x <= style.box.x + kSlack) && (style.box.y <= 0 || size_.y <= style.box.y + kSlack);
+  const Vec2 room = style.box + kSlack;
+  // Pango breaks a line a little before it is full. So offer it more first, and see whether it really uses that.
+  for (const float extra : {kBreakAllowance * em, 0.0f}) {
+    if (style.wrap && style.box.x > 0) pango_layout_set_width(layout_.get(), ToPango(room.x + extra));
+    Measure(pango_layout_get_line_count(layout_.get()), style);
+    if (style.box.x <= 0 || size_.x <= room.x) return style.box.y <= 0 || size_.y <= room.y;
+  }
+  return false;
 }
 
 // The last resort breaks words, and ends what is still too much with an ellipsis.

@@ -56,9 +56,9 @@ TEST_F(Drawing, SlicesKeepTheirBordersAndTilesRepeat) {
   AddTiled(root, "frame", {100, 40}, {50, -300, 0});
   Draw();
   const std::vector<std::pair<Vec2, std::uint32_t>> expected{
-      {{-192, 0}, kRed},    {{-180, 0}, kBlue},  {{0, 86}, kGreen},  {{0, 76}, kBlue},    {{198, -98}, kBlue},
-      {{202, 0}, kUnpainted}, {{5, -310}, kRed}, {{39, -310}, kBlue}, {{40, -310}, kRed}, {{85, -310}, kRed},
-      {{95, -285}, kGreen}, {{102, -310}, kUnpainted}};
+      {{-192, 0}, kRed},   {{-180, 0}, kBlue},     {{0, 86}, kGreen},    {{0, 76}, kBlue},
+      {{198, -98}, kBlue}, {{202, 0}, kUnpainted}, {{5, -310}, kRed},    {{39, -310}, kBlue},
+      {{40, -310}, kRed},  {{85, -310}, kRed},     {{95, -285}, kGreen}, {{102, -310}, kUnpainted}};
   for (const auto& [at, pixel] : expected) EXPECT_THAT(PixelAt(at.x, at.y), IsAbout(pixel)) << at.x << " " << at.y;
 }
 
@@ -138,7 +138,8 @@ TEST_F(Drawing, DownloadedImagesAreShownButHostileOnesRefused) {
 
   const std::string tooWide = Bitmap({Image::kLongestSide + 1, 1}).EncodePng();
   const std::string otherFormat = std::string("P6 1 1 255\nabc");
-  for (const std::string& bytes : {std::string(), png.substr(0, 60), tooWide, otherFormat, std::string("\xff\xd8\xff")}) {
+  for (const std::string& bytes :
+       {std::string(), png.substr(0, 60), tooWide, otherFormat, std::string("\xff\xd8\xff")}) {
     EXPECT_FALSE(Image::Decode(bytes)) << bytes.size();
   }
 }

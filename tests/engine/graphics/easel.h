@@ -56,8 +56,9 @@ class Easel : public Stage {
     // Its pivot is the middle of its left edge.
     bake("tip", R"("center": [20, 0])", [](int, int) { return kGreen; });
     // A red border of 10 on the left and a green one of 16 on top.
-    bake("frame", R"("center": [0, 0], "slice": [10, 16, 0, 0])",
-         [](int x, int y) { return x < 10 ? kRed : y < 16 ? kGreen : kBlue; });
+    bake("frame", R"("center": [0, 0], "slice": [10, 16, 0, 0])", [](int x, int y) {
+      return x < 10 ? kRed : y < 16 ? kGreen : kBlue;
+    });
     EXPECT_TRUE(WriteFile(art / "index.json", fmt::format(R"({{"sprites": {{{}}}}})", fmt::join(entries, ","))));
     return art;
   }

@@ -52,9 +52,12 @@ TEST_F(Texts, WhatCannotBeShownIsReportedWithoutDrawing) {
 TEST_F(Texts, HostileStringsAreCutToTheBoxInSilence) {
   std::string tower = "a";
   for (int i = 0; i < 500; ++i) tower += "\u0301";
-  const std::vector<std::string> strings{std::string(1'000'000, 'W'),       "\xff\xfe\xc0\x80 a\xe3\x81",
-                                         std::string("a\0\x1b[2J\r\t", 8), "\u202eabc مرحبا 😀",
-                                         "a" + std::string(300, '\n') + "b", "<span size='999999'>x</span>",
+  const std::vector<std::string> strings{std::string(1'000'000, 'W'),
+                                         "\xff\xfe\xc0\x80 a\xe3\x81",
+                                         std::string("a\0\x1b[2J\r\t", 8),
+                                         "\u202eabc مرحبا 😀",
+                                         "a" + std::string(300, '\n') + "b",
+                                         "<span size='999999'>x</span>",
                                          tower};
   for (const bool wrap : {false, true}) {
     Text& text = AddText(root, "", {.box = {300, 100}, .wrap = wrap, .foreign = true});
@@ -77,7 +80,7 @@ TEST_F(Texts, AnOutlineSurroundsGlyphsOfEveryFont) {
     text.SetStyle({.size = 200, .bold = true, .look = {.outlineWidth = 5, .outlineColor = {1, 0, 0}}});
     Draw();
     EXPECT_LT(Length(PaintedArea().size() - plain.Grown(10).size()), 3) << glyph;
-    EXPECT_THAT(screen.pixels, testing::AllOf(testing::Contains(kRed), testing::Contains(0xffffffff)));
+    for (const std::uint32_t pixel : {kRed, 0xffffffff}) EXPECT_GT(std::ranges::count(screen.pixels, pixel), 500);
     text.SetText("");
   }
 }

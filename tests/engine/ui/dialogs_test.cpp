@@ -12,7 +12,8 @@ namespace {
 class Alerts : public Stage {
  protected:
   void TapAt(Vec3 world) {
-    for (const auto kind : {InputEvent::Kind::Down, InputEvent::Kind::Up}) input.Push({kind, camera.WorldToScreen(world)});
+    for (const auto kind : {InputEvent::Kind::Down, InputEvent::Kind::Up})
+      input.Push({kind, camera.WorldToScreen(world)});
     Step();
   }
 

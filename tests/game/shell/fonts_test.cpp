@@ -1,6 +1,6 @@
+#include "engine/core/world.h"
 #include "engine/graphics/build.h"
 #include "engine/graphics/draw_list.h"
-#include "engine/core/world.h"
 #include "game/shell/fonts/fallback_font_checker.h"
 #include "game/shell/fonts/font_outline_auto_applier.h"
 #include "support/game_test.h"
