@@ -17,6 +17,14 @@ constexpr float kShareOfDesktop = 0.92f;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
 
+bool IsSet(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && *value;
+}
+
+// Wayland's library prints complaints of its own where there is no Wayland.
+const char* DesktopDrivers() { return IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11"; }
+
 Vec2 RoomOnDesktop() {
   SDL_Rect desktop{0, 0, 1280, 720};
   SDL_GetDisplayUsableBounds(0, &desktop);
@@ -73,15 +81,11 @@ Surface::Video::Video(Kind kind) {
   // With no session at all, SDL's search for Wayland would print a line of its own.
   if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !SDL_getenv("DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR")) {
     throw std::runtime_error(kNoDisplay);
+  } else if (!IsSet("SDL_VIDEODRIVER")) {
+    // Left to itself, SDL would fall back on a driver that shows nothing.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DesktopDrivers(), SDL_HINT_OVERRIDE);
   }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on");
-
-  // Without a display SDL falls back on a driver that shows nothing. Only someone who asked for it wants that.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error(kNoDisplay);
-  }
 }
 
 Surface::Surface(Kind kind, const std::string& title, std::optional<glm::ivec2> screen)
