@@ -10,7 +10,7 @@ namespace bw {
 class TextBubble : public TextPlate {
  public:
   void CreateTextBubble(const std::string& bubbleText, Color bubbleColor, Vec3 bubblePos);
-  Routine CoRemove();
+  Routine CoRemove() { return CoLeave(); }
 };
 
 }  // namespace bw

@@ -1,0 +1,30 @@
+#include "game/presentation/hud/text_bubble.h"
+
+#include "engine/core/tween.h"
+#include "engine/graphics/text.h"
+
+namespace bw {
+namespace {
+
+constexpr float kMaxTextWidth = 800;
+constexpr Vec2 kMargin{40, 40};
+constexpr float kRise = 45;
+
+}  // namespace
+
+void TextBubble::CreateTextBubble(const std::string& bubbleText, Color bubbleColor, Vec3 bubblePos) {
+  const Vec2 size = text->PreferredSize(bubbleText, kMaxTextWidth);
+  // The box stays as wide as the limit, so that the lines break where they were measured to.
+  text->SetBox({kMaxTextWidth, 0});
+  text->SetWrap(true);
+  text->SetText(bubbleText);
+  Fit({std::min(size.x, kMaxTextWidth), size.y}, kMargin, bubbleColor, 30);
+
+  gameObject().SetScale(1);
+  gameObject().SetPosition(bubblePos);
+  gameObject().localPosition.y -= kRise;
+  tween::MoveLocalBy(this, {0, kRise}, 0.8f, Ease::OutBack);
+  FadeTo(1);
+}
+
+}  // namespace bw
