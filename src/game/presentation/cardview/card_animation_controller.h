@@ -31,14 +31,14 @@ class CardAnimationController : public Component {
   void StartAnimation(std::string_view anim, bool isIlluminated);
   void UpdateEyes();
 
-  // Give a new card its first clip.
-  void AttachFigure(bool isIlluminated);
+  // Gives a new thief card its portrait. A board card gets its first figure from Play.
   void AttachPortrait(std::string_view clipName);
 
  private:
   void OnDespawned() override;
 
   Clip& Mount(std::string_view clipName);
+  Routine CoShakeTable();
   void ShowFigure(CardAnimationType state, bool isIlluminated);
   void ShowPortrait(CardAnimationType state);
   void FindEyes(CardAnimationType state, bool isIlluminated);

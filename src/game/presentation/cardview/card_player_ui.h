@@ -13,7 +13,8 @@ class CardPlayerUI : public CardView {
  public:
   CardPlayerUI() : CardView(Ease::InOutSine) {}
 
-  Ref<Sprite> goldIcon, stealthIcon, goldBg, stealthBg;
+  Ref<Sprite> goldIcon, stealthIcon;
+  Ref<SlicedSprite> goldBg, stealthBg;
   Ref<Text> playerGoldText, playerStealthText;
   // Whether the next fade of the card also fades the portrait out.
   bool fadeOutSwf = true;
@@ -38,9 +39,8 @@ class CardPlayerUI : public CardView {
 
  private:
   void OnSpawned() override;
-  void OnDespawned() override;
 
-  Parts Counters() const;
+  void FadeHighlight(float alpha);
   Parts PlainParts() const;
 };
 

@@ -33,14 +33,13 @@ class CardUI : public CardView {
   std::vector<Ref<Sprite>> stateIconSprites;
   std::vector<StateIcons> stateIconList;
   Ref<GameObject> stateIconAnchor;
-  Ref<Sprite> cardNumberBg, cardIcon, pathIcon, staticCardImage;
+  Ref<Sprite> cardNumberBg, cardIconBg, cardIcon, pathIcon, staticCardImage;
   Ref<Text> cardValueText, cardTypeText;
-  Ref<SortingLayerExposed> shadowStepParticle, flameParticle, sparkParticle;
+  Ref<SortingLayerExposed> shadowStepParticle, flameParticle;
   // Left, right, up, down.
   std::array<Ref<Sprite>, 4> lookingDirIcons;
   // The tilt that the card was dealt with, in degrees.
   float currentRotation = 0;
-  bool canDisplaySpark = false;
 
   // The face (card_ui_face.cpp).
   void Setup() override;
@@ -53,7 +52,6 @@ class CardUI : public CardView {
   std::string_view GetIconForCardType() const;
   void ToggleFreeSneakPickpocket(bool isFreeSneak);
   void ToggleCardUIForIlluminatingCard(bool illuminated);
-  Routine CoDisplaySpark();
 
   // Layers, fades and lifts (card_ui.cpp).
   void MoveCardToLayer(int layer) override;
@@ -82,9 +80,8 @@ class CardUI : public CardView {
   void OnSpawned() override;
   void OnDespawned() override;
 
+  Routine CoDisplaySpark();
   void SetupDirectionIcons();
-  void SetupStaticCardImage();
-  bool HasDirectionIcons() const;
   void Recolor(CardClass tintClass, CardType tintType, bool illuminated);
   void LayOutStateIcons();
   void ShowLockSide(int side, bool shown);
@@ -92,6 +89,8 @@ class CardUI : public CardView {
   Parts PlainParts() const;
   Parts Marks() const;
   Parts AllParts() const;
+
+  RoutineHandle sparks_;
 };
 
 }  // namespace bw

@@ -4,6 +4,7 @@
 #include "engine/core/tween.h"
 #include "game/heist/cards/card.h"
 #include "game/heist/cards/card_state.h"
+#include "game/presentation/cardview/card_view.h"
 
 namespace bw::CardUIUtility {
 namespace {
@@ -42,13 +43,11 @@ Color GetColorForCardIconByType(Color color, CardClass cClass, CardType cType, b
 Routine CoDealCard(Ref<Card> card) {
   constexpr float kDip = 25;
   co_await Seconds{0.35f};
-  // It returns to the height it left, however far the dip has got when the rise begins.
-  const float restingY = card->gameObject().localPosition.y;
   tween::Scale(card, {1.01f, 0.99f}, 0.1f, Ease::OutQuad);
-  tween::MoveLocalY(card, restingY - kDip, 0.1f, Ease::OutQuad);
+  card->Get<CardView>()->Raise(-kDip, 0.1f, Ease::OutQuad);
   co_await Seconds{0.1f};
   tween::Scale(card, 1, 0.1f, Ease::InSine);
-  tween::MoveLocalY(card, restingY, 0.1f, Ease::InSine);
+  card->Get<CardView>()->Raise(kDip, 0.1f, Ease::InSine);
 }
 
 Routine CoFlipCard(Ref<Card> card) {

@@ -22,6 +22,8 @@ class CardView : public Component, public ICardUI {
   enum class LightDirections { top, bottom, left, right };
 
   Ref<Card> card;
+  // All that is drawn hangs below this. Lifts and hops move it, so they never leave the card itself off its cell.
+  Ref<GameObject> body;
   Ref<Sprite> cardBase, cardShadow;
   Ref<SlicedSprite> cardHighlight;
   // Both are indexed by LightDirections.
@@ -34,6 +36,8 @@ class CardView : public Component, public ICardUI {
   // The picked-up look.
   virtual void ToggleDrag(bool active) = 0;
   void ResetHighlight() override;
+  // Raises that overlap add up.
+  void Raise(float height, float time, Ease ease);
   // Lifts, tilts and fades the card, and returns it to its pool.
   Routine CoRemoveCard(float time);
 
@@ -45,27 +49,29 @@ class CardView : public Component, public ICardUI {
  protected:
   using Parts = std::vector<Renderer*>;
 
-  // The band of a card that has been set down after a lift.
-  static constexpr int kRestingBand = 5;
-  static constexpr float kLift = 25;
-
   explicit CardView(Ease removalEase) : removalEase_(removalEase) {}
 
   static void SetAlpha(const Parts& parts, float alpha);
   static void Fade(const Parts& parts, float alpha, float time, Ease ease);
   static void SetOrder(const Parts& parts, int order);
 
+  void OnSpawned() override;
+  void OnDespawned() override;
+
   Parts Lights() const;
+  void Lift(bool active, float time, Ease ease);
+  // Sinks to the lowest band once the card has been set down.
+  Routine CoSettle(float time);
   void LayerSharedParts(int layer);
   void SetArtAlpha(float alpha);
   void FadeArtOut();
-  void ReleaseArt();
   void PickUp(Ease shadowEase);
   // Where a preview frame starts its fade: half lit when it was already showing.
   void PrimeHighlight();
 
  private:
   Ease removalEase_;
+  bool isLifted_ = false;
 };
 
 }  // namespace bw

@@ -10,8 +10,6 @@ class Clip;
 class FadeSWFTo : public Component {
  public:
   Ref<Clip> clip;
-  bool canFade = false;
-  float nextAlpha = 1;
 
   Routine CoFadeTo();
 };
