@@ -14,6 +14,8 @@ class Text;
 class UIController : public Component {
  public:
   Ref<Button> pauseButton;
+  // Its local y while no pause menu is open.
+  float pauseButtonY = 0;
   Ref<Text> deckText, multiplierText, tutorialText;
   Ref<GameObject> deckIcon, multiplierIcon;
   Ref<PauseMenuController> pauseMenuController;

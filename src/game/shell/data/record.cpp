@@ -14,12 +14,6 @@ struct BadRecord : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-std::optional<bool> ParseBool(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (text != "true" && text != "false") return std::nullopt;
-  return text == "true";
-}
-
 // Growing an ordered object copies its members recursively, so endless nesting would overflow the stack.
 bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&) {
   constexpr int kMaxDepth = 32;
@@ -28,6 +22,12 @@ bool RefuseDeepNesting(int depth, Json::parse_event_t, Json&) {
 }
 
 }  // namespace
+
+std::optional<bool> ParseBool(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (text != "true" && text != "false") return std::nullopt;
+  return text == "true";
+}
 
 std::string RecordIO::Write(const Walk& fields) {
   Json root = Json::object();
@@ -54,6 +54,10 @@ RecordIO& RecordIO::Quoted(const char* key, int& value) {
 
 RecordIO& RecordIO::Quoted(const char* key, bool& value) {
   return Quoted(key, value, [](bool flag) { return flag ? "true" : "false"; }, ParseBool);
+}
+
+void RecordIO::Null(const char* key) {
+  if (!isReading_) node_[key] = nullptr;
 }
 
 RecordIO& RecordIO::Require(bool holds, std::string_view otherwise) {

@@ -46,6 +46,8 @@ class RecordIO {
   RecordIO& Optional(const char* key, T& value) {
     return isReading_ && !Has(key) ? *this : Field(key, value);
   }
+  // Written as null, and not read.
+  void Null(const char* key);
   // Checked only while reading.
   RecordIO& Require(bool holds, std::string_view otherwise);
 
@@ -107,5 +109,8 @@ bool IsNumberedInOrder(const std::vector<Record>& list, int count) {
   }
   return position == count;
 }
+
+// "true" or "false", in any letter case.
+std::optional<bool> ParseBool(std::string text);
 
 }  // namespace bw
