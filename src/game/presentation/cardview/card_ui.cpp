@@ -45,7 +45,7 @@ void CardUI::OnDespawned() {
 void CardUI::MoveCardToLayer(int layer) {
   LayerSharedParts(layer);
   if (staticCardImage) staticCardImage->sortingOrder = layer + 2;
-  SetOrder({cardNumberBg, cardIconBg}, layer + 4);
+  cardNumberBg->sortingOrder = layer + 4;
   SetOrder(Marks(), layer + 5);
   SetOrder({cardValueText, cardTypeText, cardIcon}, layer + 5);
   if (shadowStepParticle) shadowStepParticle->UpdateOrder(layer + 6);
@@ -112,7 +112,7 @@ void CardUI::RemoveShadowStep() { Despawn(std::exchange(shadowStepParticle, null
 void CardUI::RemoveFlame() { Despawn(std::exchange(flameParticle, nullptr)); }
 
 CardUI::Parts CardUI::PlainParts() const {
-  return {cardBase, cardIcon, cardIconBg, cardShadow, cardNumberBg, cardValueText, cardTypeText};
+  return {cardBase, cardIcon, cardShadow, cardNumberBg, cardValueText, cardTypeText};
 }
 
 CardUI::Parts CardUI::Marks() const {

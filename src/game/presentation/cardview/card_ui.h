@@ -33,7 +33,7 @@ class CardUI : public CardView {
   std::vector<Ref<Sprite>> stateIconSprites;
   std::vector<StateIcons> stateIconList;
   Ref<GameObject> stateIconAnchor;
-  Ref<Sprite> cardNumberBg, cardIconBg, cardIcon, pathIcon, staticCardImage;
+  Ref<Sprite> cardNumberBg, cardIcon, pathIcon, staticCardImage;
   Ref<Text> cardValueText, cardTypeText;
   Ref<SortingLayerExposed> shadowStepParticle, flameParticle;
   // Left, right, up, down.
@@ -85,6 +85,7 @@ class CardUI : public CardView {
   void Recolor(CardClass tintClass, CardType tintType, bool illuminated);
   void LayOutStateIcons();
   void ShowLockSide(int side, bool shown);
+  void ToggleFlame(bool burning);
   void RemoveFlame();
   Parts PlainParts() const;
   Parts Marks() const;

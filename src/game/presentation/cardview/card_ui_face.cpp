@@ -31,7 +31,7 @@ void CardUI::Setup() {
   }
   if (type == CardType::Torch && !flameParticle) {
     flameParticle = GamePool().Spawn<SortingLayerExposed>("flameParticle", body);
-    flameParticle->Get<ParticleSystem>()->emitting = true;
+    ToggleFlame(true);
   }
   if (type == CardType::Treasure && !sparks_.IsRunning()) sparks_ = StartRoutine(CoDisplaySpark());
   SetupDirectionIcons();
@@ -92,7 +92,11 @@ void CardUI::ToggleCardUIForIlluminatingCard(bool illuminated) {
   const bool keepsPose = card->cardType == CardType::Warden;
   cardAnimationController->Play(keepsPose ? cardAnimationController->currentAnimationType : AnimationType::idle,
                                 illuminated);
-  if (flameParticle) flameParticle->Get<ParticleSystem>()->emitting = illuminated;
+  if (flameParticle) ToggleFlame(illuminated);
+}
+
+void CardUI::ToggleFlame(bool burning) {
+  for (ParticleSystem* embers : flameParticle->gameObject().GetInChildren<ParticleSystem>()) embers->emitting = burning;
 }
 
 void CardUI::Recolor(CardClass tintClass, CardType tintType, bool illuminated) {

@@ -32,12 +32,9 @@ class PauseMenuController : public Component, public BackKeyTarget {
 
  private:
   void Awake() override;
-  void OnDespawned() override { Resume(); }
-  void OnDestroy() override { Resume(); }
 
   Routine CoOpen();
   Routine CoClose();
-  void Resume();
   void LayOut();
   void ToggleButtons(bool active);
   void UpdateSortingOrder();

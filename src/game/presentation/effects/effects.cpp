@@ -1,0 +1,58 @@
+#include "game/presentation/effects/effects.h"
+
+#include "engine/core/random.h"
+#include "engine/graphics/sprite_animator.h"
+#include "game/heist/game_controller.h"
+#include "game/heist/layer_manager.h"
+#include "game/presentation/effects/debris.h"
+#include "game/presentation/effects/sorting_layer_exposed.h"
+#include "game/presentation/heist_pools.h"
+
+namespace bw::effects {
+namespace {
+
+void Drop(std::string_view name, Vec2 position, int order) {
+  auto& piece = GamePool().Spawn<Debris>(name, Table().CardsAnchor);
+  piece.gameObject().SetPosition({position, 0});
+  piece.SetOrder(order);
+}
+
+void PlayOnCard(std::string_view name, Node card, Vec3 at) {
+  Spawn(name, card, card.object->ToWorld().Apply(at), NextBand() + 10).Get<SpriteAnimator>()->Play();
+}
+
+}  // namespace
+
+GameObject& Spawn(std::string_view name, Node parent, Vec3 position, int order) {
+  GameObject& effect = GamePool().Spawn(name, parent);
+  effect.SetPosition(position);
+  effect.Get<SortingLayerExposed>()->UpdateOrder(order);
+  return effect;
+}
+
+void SpawnTrapEffect(std::string_view name, Vec3 position) {
+  Spawn(name, Table().CardsAnchor, position, NextBand() + 51);
+}
+
+void ScatterGems(Vec3 center, int count, int order, int orderStep) {
+  constexpr float kSpread = 100;
+  for (int i = 0; i < count; ++i) {
+    const float x = center.x + random::Float(-kSpread, kSpread);
+    Drop("diamond", {x, center.y + random::Float(-kSpread, kSpread)}, order + i * orderStep);
+  }
+}
+
+void ScatterGlass(Vec3 trapPosition) {
+  const int order = NextBand() + 50;
+  for (int i = 0, count = random::Int(4, 10); i < count; ++i) {
+    Drop("glas", {trapPosition.x + random::Float(-50, 50), trapPosition.y - 130}, order + i);
+  }
+}
+
+void ShowGrowth(Node card) { PlayOnCard("chestLevelAnim", card, {0, 150, 0}); }
+
+void SplashWater(Node card) { PlayOnCard("waterSplashAnim", card, {0, 0, 0}); }
+
+void ReleaseBird() { GamePool().Spawn("endBird", Table().GameAnchor); }
+
+}  // namespace bw::effects
