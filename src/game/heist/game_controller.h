@@ -122,6 +122,10 @@ class GameController : public Component, public RunState, public SingleInstance<
   static std::string_view GetPlayerMovementDir(Cell from, Cell to);
 
   Vec3 SlotPosition(Cell cell) const { return slots[cell]->position(); }
+  // Frees every cell and slot for a new or a continued heist.
+  void ResetTable();
+  // Makes a card that lies in its cell at once, without being dealt.
+  Card& LayCard(CardType type, int value, Cell cell);
   // A blank card object of the right template, waiting above the table. Place it, then Create it.
   Card& SpawnCard(CardType type);
   // Switches the table light under the card, if that is a burning light source.
@@ -155,7 +159,6 @@ class GameController : public Component, public RunState, public SingleInstance<
   void Awake() override;
   void Start() override;
   void MakeMissingPools();
-  void ResetTable();
 
   Routine CoPlaceThief();
   Routine CoFlyIn(Ref<Card> card);

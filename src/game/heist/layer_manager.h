@@ -16,4 +16,7 @@ class LayerManager : public Component {
   void ResetSortingLayers();
 };
 
+// A fresh band of the heist that is being played.
+int NextBand();
+
 }  // namespace bw

@@ -53,4 +53,10 @@ std::string_view Name(CardType type);
 std::optional<CardType> ParseCardType(std::string_view name);
 CardClass ClassOf(CardType type);
 
+constexpr bool IsLooker(CardType type) {
+  using enum CardType;
+  return type == Guard || type == Dog || type == Warden || type == Owl || type == Overseer;
+}
+constexpr bool IsTrap(CardType type) { return type >= CardType::AlarmTrap && type <= CardType::NoiseTrap; }
+
 }  // namespace bw

@@ -23,7 +23,7 @@ bool HasFigure(CardType type) {
 }
 
 std::string PortraitName() {
-  const int thief = static_cast<int>(CurrentContractThief());
+  const int thief = ThiefID(ActiveContractThief());
   return thief > 0 ? fmt::format("cardAnimationThief{}", thief) : "cardAnimationMagpie";
 }
 

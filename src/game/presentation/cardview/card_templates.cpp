@@ -59,7 +59,7 @@ Sprite& AddIcon(GameObject& body, std::string_view name, Vec3 at, float scale) {
 
 // The plate starts under the icon; the view stretches it to hold the number.
 SlicedSprite& AddCounterPlate(GameObject& body, Vec3 icon) {
-  return AddSliced(body, "counterPlate", {80, 80}, icon);
+  return AddSliced(body, "counterPlate", {84, 84}, icon);
 }
 
 Text& AddCounterText(GameObject& body, Vec3 icon) {
