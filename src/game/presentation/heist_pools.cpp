@@ -20,7 +20,7 @@ constexpr char kGamePool[] = "Pool";
 constexpr char kChestPool[] = "ChestPool";
 constexpr char kAnimationPool[] = "AnimationPool";
 
-Template Picture(std::string sprite, float scale = 1) {
+Template LoneSprite(std::string sprite, float scale = 1) {
   return [=](GameObject& root) {
     root.Add<Sprite>(sprite);
     root.SetScale(scale);
@@ -65,9 +65,9 @@ void BuildGamePool(GameObject& root) {
   auto& pool = root.Add<Pool>(kGamePool);
   pool.AddTemplate("cardTemplate", BuildCard);
   pool.AddTemplate("cardPlayer", BuildThiefCard);
-  pool.AddTemplate("StaticCardImage", Picture(""));
-  pool.AddTemplate("stateIcon", Picture("", 0.85f));
-  pool.AddTemplate("tutorialArrow", Picture("tutorialArrow"));
+  pool.AddTemplate("StaticCardImage", LoneSprite(""));
+  pool.AddTemplate("stateIcon", LoneSprite("", 0.85f));
+  pool.AddTemplate("tutorialArrow", LoneSprite("tutorialArrow"));
   pool.AddTemplate("moveIcon", BuildMoveIcon);
   pool.AddTemplate("tooltip", BuildTooltip);
   pool.AddTemplate("floater", BuildFloater);

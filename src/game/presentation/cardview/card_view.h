@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/ease.h"
 #include "engine/core/game_object.h"
 #include "game/presentation/cardview/icard_ui.h"
 
