@@ -59,7 +59,8 @@ void CoBoots(Card& thief, int value) {
 void CoBlindingPowder(Card& target) {
   CardState& state = *target.cardState;
   state.amountOfLookingDirs = 0;
-  for (const Ref<Card>& seen : CardsWithIDs(state.lookingAtCards)) std::erase(seen->cardState->lookedAtByCards, state.ID);
+  for (const Ref<Card>& seen : CardsWithIDs(state.lookingAtCards))
+    std::erase(seen->cardState->lookedAtByCards, state.ID);
   target.Get<LookingBehavior>()->currentLookingDirs.clear();
   target.UpdateCardLookingUI();
   target.cardUI->AddStateIcon(StateIcons::blindingPowder);

@@ -12,7 +12,8 @@ using enum Ease;
 
 Sprite& AddFlipbook(GameObject& root, std::string_view stem, int frames, float fps, bool loop) {
   Sprite& sprite = AddSprite(root, std::string(stem) + "0");
-  sprite.gameObject().Add<SpriteAnimator>(SpriteAnimation{.frames = NumberedFrames(stem, frames), .fps = fps, .loop = loop});
+  sprite.gameObject().Add<SpriteAnimator>(
+      SpriteAnimation{.frames = NumberedFrames(stem, frames), .fps = fps, .loop = loop});
   return sprite;
 }
 
@@ -55,10 +56,19 @@ class CardEffectNoiseArrow : public CardEffect {
 
 class CardEffectCloak : public CardEffect {
   void Awake() override {
-    AddParticles(gameObject(), {.sprite = "particleSmoke", .rate = 34, .duration = 0.9f, .box = {260, 400},
-                                .lifetime = {0.8f, 1.2f}, .speed = {30, 110}, .direction = {50, 130},
-                                .size = {0.9f, 1.6f}, .endSize = 1.5f, .rotation = {0, 360}, .spin = {-50, 50},
-                                .color = Color::Hex(0x2f7f7c).WithA(0.7f), .fadeIn = 0.3f});
+    AddParticles(gameObject(), {.sprite = "particleSmoke",
+                                .rate = 34,
+                                .duration = 0.9f,
+                                .box = {260, 400},
+                                .lifetime = {0.8f, 1.2f},
+                                .speed = {30, 110},
+                                .direction = {50, 130},
+                                .size = {0.9f, 1.6f},
+                                .endSize = 1.5f,
+                                .rotation = {0, 360},
+                                .spin = {-50, 50},
+                                .color = Color::Hex(0x2f7f7c).WithA(0.7f),
+                                .fadeIn = 0.3f});
   }
   Routine CoPlay() override { co_await Seconds{2.1f}; }
 };
@@ -102,9 +112,16 @@ class CardEffectBlindingPowder : public CardEffect {
   void Awake() override {
     eyeball_ = AddSprite(gameObject(), "eyeball");
     pupil_ = AddSprite(gameObject(), "pupill");
-    AddParticles(gameObject(), {.sprite = "particleSpark", .bursts = {{0.1f, 22}, {0.4f, 14}}, .box = {200, 120},
-                                .lifetime = {0.7f, 1.3f}, .speed = {120, 420}, .gravity = {0, -120}, .drag = 2.5f,
-                                .size = {0.2f, 0.6f}, .spin = {-180, 180}, .color = Color::Hex(0xfff6d8)});
+    AddParticles(gameObject(), {.sprite = "particleSpark",
+                                .bursts = {{0.1f, 22}, {0.4f, 14}},
+                                .box = {200, 120},
+                                .lifetime = {0.7f, 1.3f},
+                                .speed = {120, 420},
+                                .gravity = {0, -120},
+                                .drag = 2.5f,
+                                .size = {0.2f, 0.6f},
+                                .spin = {-180, 180},
+                                .color = Color::Hex(0xfff6d8)});
   }
   Routine CoPlay() override {
     eyeball_->color = pupil_->color = kWhite;
@@ -141,9 +158,16 @@ class CardEffectBlindingPowder : public CardEffect {
 
 class CardEffectNumbing : public CardEffect {
   void Awake() override {
-    ParticleSettings rising{.sprite = "particleBubble", .rate = 40, .duration = 0.45f, .box = {220, 260},
-                            .lifetime = {0.5f, 0.75f}, .speed = {120, 260}, .direction = {70, 110},
-                            .size = {0.4f, 1.1f}, .endSize = 1.3f, .color = Color::Hex(0x9be06a)};
+    ParticleSettings rising{.sprite = "particleBubble",
+                            .rate = 40,
+                            .duration = 0.45f,
+                            .box = {220, 260},
+                            .lifetime = {0.5f, 0.75f},
+                            .speed = {120, 260},
+                            .direction = {70, 110},
+                            .size = {0.4f, 1.1f},
+                            .endSize = 1.3f,
+                            .color = Color::Hex(0x9be06a)};
     AddParticles(gameObject(), rising);
     rising.sprite = "particleSleep";
     rising.rate = 10;

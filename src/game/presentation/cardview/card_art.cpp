@@ -18,9 +18,7 @@ namespace {
 
 using enum CardType;
 
-bool HasFigure(CardType type) {
-  return IsLooker(type) || IsTrap(type) || type == Traitor || type == Torch;
-}
+bool HasFigure(CardType type) { return IsLooker(type) || IsTrap(type) || type == Traitor || type == Torch; }
 
 std::string PortraitName() {
   const int thief = ThiefID(ActiveContractThief());

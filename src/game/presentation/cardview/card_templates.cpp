@@ -58,9 +58,7 @@ Sprite& AddIcon(GameObject& body, std::string_view name, Vec3 at, float scale) {
 }
 
 // The plate starts under the icon; the view stretches it to hold the number.
-SlicedSprite& AddCounterPlate(GameObject& body, Vec3 icon) {
-  return AddSliced(body, "counterPlate", {84, 84}, icon);
-}
+SlicedSprite& AddCounterPlate(GameObject& body, Vec3 icon) { return AddSliced(body, "counterPlate", {84, 84}, icon); }
 
 Text& AddCounterText(GameObject& body, Vec3 icon) {
   return AddText(body, "", {.size = 62, .bold = true, .align = Align::Left, .box = {230, 0}}, icon + Vec3{36, 0, 0});

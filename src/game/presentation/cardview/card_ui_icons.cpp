@@ -92,7 +92,8 @@ void CardUI::UpdateCardLookingUI() {
 
 void CardUI::SetFollowIcon() {
   const auto& followed = Get<FollowBehavior>()->cardToFollowIDs;
-  const Card* leader = followed.empty() ? nullptr : GameController::Instance->cardIDManager->GetCardByID(followed.back());
+  const Card* leader =
+      followed.empty() ? nullptr : GameController::Instance->cardIDManager->GetCardByID(followed.back());
   if (!leader) return;
   const glm::ivec2 step{leader->x - card->x, leader->y - card->y};
   for (std::size_t side = 0; side < lookingDirIcons.size(); ++side) {

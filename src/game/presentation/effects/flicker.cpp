@@ -36,8 +36,9 @@ Routine Flicker::CoFlicker() {
 }
 
 CardLightFlicker::CardLightFlicker(Sprite& lightSprite, bool isBorder)
-    : Flicker({isBorder ? Glow{lightSprite, {0.1f, 0.3f}, {0.2f, 0.66f}} : Glow{lightSprite, {0.05f, 0.1f}, {0.1f, 0.3f}}},
-              kFlameHalfCycle, Ease::OutSine) {}
+    : Flicker(
+          {isBorder ? Glow{lightSprite, {0.1f, 0.3f}, {0.2f, 0.66f}} : Glow{lightSprite, {0.05f, 0.1f}, {0.1f, 0.3f}}},
+          kFlameHalfCycle, Ease::OutSine) {}
 
 TorchFlicker::TorchFlicker(Sprite& lightSprite, Range low, Range high)
     : Flicker({{lightSprite, low, high}}, kFlameHalfCycle, Ease::InSine) {}
