@@ -9,8 +9,6 @@
 namespace bw {
 namespace {
 
-constexpr char kNoDisplay[] = "no display to open a window on: check DISPLAY or WAYLAND_DISPLAY";
-
 constexpr glm::ivec2 kPortrait{9, 16};
 // Leaves room for the title bar.
 constexpr float kShareOfDesktop = 0.92f;
@@ -77,15 +75,11 @@ Surface::Video::Video(Kind kind) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // SDL would turn Ctrl-C into an event that nobody polls.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  }
-  // With no session at all, SDL's search for Wayland would print a line of its own.
-  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !SDL_getenv("DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR")) {
-    throw std::runtime_error(kNoDisplay);
   } else if (!IsSet("SDL_VIDEODRIVER")) {
     // Left to itself, SDL would fall back on a driver that shows nothing.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DesktopDrivers(), SDL_HINT_OVERRIDE);
   }
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on: check DISPLAY or WAYLAND_DISPLAY");
 }
 
 Surface::Surface(Kind kind, const std::string& title, std::optional<glm::ivec2> screen)
