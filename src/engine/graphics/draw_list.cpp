@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mask.h"
+#include "engine/graphics/puppet.h"
 #include "engine/graphics/renderer.h"
 
 namespace bw {
@@ -45,6 +46,7 @@ void DrawList::Collect() {
 
 void DrawList::Gather(const GameObject& object, const Affine& parentToWorld, Rect clip) {
   if (!object.activeSelf()) return;
+  if (Puppet* puppet = object.Get<Puppet>()) puppet->Pose();
   const Affine toWorld = parentToWorld * object.ToParent();
   if (const Mask* mask = object.Get<Mask>(); mask && mask->enabled) {
     clip = clip.Intersect(BoundsOf(Corners(Rect::Around(mask->center, mask->size), toWorld)));
