@@ -110,7 +110,8 @@ void Painter::AddQuad(Quad quad, const DrawList::Paint& paint, const Texture* te
       for (int axis : {0, 1}) TreatEdges(quad, axis, 1 / size[axis], paint.softEdges[axis]);
     }
     const auto margin = static_cast<float>(texture->margin);
-    const auto inTexture = [&](Vec2 uv) { return (uv * size + margin) / (size + 2 * margin); };
+    // SDL drops a whole batch if rounding takes one coordinate outside the texture.
+    const auto inTexture = [&](Vec2 uv) { return glm::clamp((uv * size + margin) / (size + 2 * margin), 0.0f, 1.0f); };
     quad.uv = {inTexture(quad.uv.min), inTexture(quad.uv.max)};
   }
   const auto [low, high] = quad.uv;

@@ -32,7 +32,7 @@ GameObject& Part(const Clip& clip, std::string_view name) { return *Ref(clip.gam
 TEST_F(Clips, EverySpriteLoadsAndEveryClipBuilds) {
   const auto index = nlohmann::json::parse(ReadAsset("art/index.json"));
   for (const auto& [name, entry] : index.at("sprites").items()) {
-    graphics.art().Require(name)->Rasterize({1, 1});  // A file that cannot be read is a problem.
+    EXPECT_FALSE(graphics.art().Require(name)->Rasterize({1, 1}).empty()) << name;
   }
   ASSERT_THAT(ClipNames(), testing::Contains("CardEffectHidden"));
   for (const std::string& name : ClipNames()) Build(name);

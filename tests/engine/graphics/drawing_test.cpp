@@ -31,6 +31,21 @@ TEST_F(Drawing, GoesBySortOrderThenDepthThenTreeOrder) {
   EXPECT_EQ(top(), kRed);
 }
 
+// Whether its soft edge rounds to just outside the texture depends on the texture's size.
+TEST_F(Drawing, ShowsATurnedPictureOfAnySize) {
+  constexpr int kSizes = 64;
+  const auto place = [](int i) { return Vec3{i % 8 * 120 - 420, i / 8 * 120 - 420, 0}; };
+  for (int i = 0; i < kSizes; ++i) {
+    Bitmap bitmap({10 + i, 10 + i});
+    std::ranges::fill(bitmap.pixels, kRed);
+    Sprite& sprite = AddSprite(root, "", place(i));
+    sprite.SetImage(std::make_shared<const Image>(std::move(bitmap)));
+    sprite.gameObject().localRotation = 3;
+  }
+  Draw();
+  for (int i = 0; i < kSizes; ++i) EXPECT_EQ(PixelAt(place(i).x, place(i).y), kRed) << 10 + i;
+}
+
 TEST_F(Drawing, BlendsFadesAndAdds) {
   AddRect(root, kPureGreen, {400, 50});
   AddSprite(root, "halfBlue", {-100, 0, 0});
