@@ -36,9 +36,9 @@ std::optional<std::int64_t> LongestSide(std::string_view bytes) {
 
 }  // namespace
 
-std::shared_ptr<const Image> Image::Decode(std::string_view bytes) {
+std::shared_ptr<const Image> Image::Decode(std::string_view bytes, int longestSide) {
   const auto side = LongestSide(bytes);
-  if (!side || *side > kLongestSide) return nullptr;
+  if (!side || *side > longestSide) return nullptr;
   Bitmap bitmap = Bitmap::Decode(bytes);
   return bitmap.empty() ? nullptr : std::make_shared<const Image>(std::move(bitmap));
 }

@@ -15,7 +15,7 @@ class Image : public Picture {
   static constexpr int kLongestSide = 4096;
 
   // Reads a PNG or JPEG file's bytes. Null for anything else, and for what is damaged or too large.
-  static std::shared_ptr<const Image> Decode(std::string_view bytes);
+  static std::shared_ptr<const Image> Decode(std::string_view bytes, int longestSide = kLongestSide);
   explicit Image(Bitmap bitmap);
 
   int width() const { return bitmap_.size.x; }

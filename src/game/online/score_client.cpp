@@ -55,8 +55,7 @@ WebRequest GetOfDay(const std::string& path, DateTime day, const WebFields& more
 }  // namespace
 
 std::string Address(const std::string& path) {
-  const std::string& server = Game::Current().addresses().server;
-  return server.substr(0, server.find_last_not_of('/') + 1) + path;
+  return Game::Current().addresses().server + path;
 }
 
 Errand Probe() {

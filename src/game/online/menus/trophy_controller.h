@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/platform/game_services.h"
+#include "game/online/leaderboard_type.h"
+#include "game/shell/menu/rope_menu.h"
+
+namespace bw {
+
+class ScrollArea;
+class TrophyItemController;
+
+// The menu that shows one castle's leaderboard, signing in first when it must. It drops in by itself.
+class TrophyController : public RopeMenu {
+ public:
+  enum class ErrorType { loading, authFailed, leaderboardEmpty, noinet, leaderboardLoadFail, empty, login };
+
+  // The castle's name, and the status line.
+  Ref<Text> descText, errorText;
+  Ref<ScrollArea> scrollUI;
+  // Optional: the map's, which its opener has raised out of the way. Closing lowers it again.
+  Ref<GameObject> backButton;
+
+  bool canRequestHighscores = true;
+  // Whether it waits for the sign-in that it started.
+  bool canCheckForAutoLogin = false;
+  LeaderBoardType requestedLeaderBoardType = LeaderBoardType::none;
+  std::vector<Ref<TrophyItemController>> highscoreItems;
+
+  Routine CoDisplay(LeaderBoardType leaderBoardType);
+  void RequestHighscore(LeaderBoardType leaderboardType);
+  void DisplayErrorText(ErrorType type);
+
+ private:
+  void Start() override { Open(); }
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnClosing() override;
+
+  void OnLogin();
+  void DisplayScores(const std::optional<GameServices::Scores>& scores);
+  void AddRow(int rank, const LeaderboardScore& entry);
+};
+
+void BuildTrophyMenu(GameObject& root);
+
+}  // namespace bw

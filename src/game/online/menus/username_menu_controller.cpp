@@ -1,0 +1,16 @@
+#include "game/online/menus/username_menu_controller.h"
+
+#include "engine/platform/preference_store.h"
+#include "game/shell/pref_keys.h"
+
+namespace bw {
+
+void UsernameMenuController::OnCancelled() {
+  Prefs().SetBool(pref::kHasDoneDailyDeck, false);
+  Prefs().SetString(pref::kFixedDailyTime, "");
+  Prefs().Save();
+}
+
+void BuildUsernameMenu(GameObject& root) { BuildUsernamePrompt(root.Add<UsernameMenuController>(), "daily.username"); }
+
+}  // namespace bw

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/online/menus/username_prompt.h"
+
+namespace bw {
+
+// Asks for a name before the first daily heist. Cancelling gives up that day's start.
+class UsernameMenuController : public UsernamePrompt {
+ private:
+  void OnCancelled() override;
+};
+
+void BuildUsernameMenu(GameObject& root);
+
+}  // namespace bw
