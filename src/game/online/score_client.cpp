@@ -54,9 +54,7 @@ WebRequest GetOfDay(const std::string& path, DateTime day, const WebFields& more
 
 }  // namespace
 
-std::string Address(const std::string& path) {
-  return Game::Current().addresses().server + path;
-}
+std::string Address(const std::string& path) { return Game::Current().addresses().server + path; }
 
 Errand Probe() {
   // The probe page may be any page at all, and some are large.

@@ -1,4 +1,7 @@
 #include "engine/ui/dialogs.h"
+#include "game/online/cloud_save_manager.h"
+#include "game/online/game_service_manager.h"
+#include "game/online/promo/cross_promo_manager.h"
 #include "game/shell/android_back_button_controller.h"
 #include "game/shell/data/chest_data_manager.h"
 #include "game/shell/data/equipment_data_manager.h"
@@ -33,6 +36,7 @@ void BuildSplashScene(GameObject& root) {
   AddManagers<TextureManager, FallbackFontManager, AndroidBackButtonController>(root);
   AddManagers<HeistDataManager, ThiefDataManager, EquipmentDataManager, ChestDataManager>(root);
   AddManagers<TreasureDataManager, StolenGoodsManager, StatisticsManager, EquipmentUpgradeManager>(root);
+  AddManagers<CloudSaveManager, GameServiceManager, CrossPromoManager>(root);
 }
 
 }  // namespace bw

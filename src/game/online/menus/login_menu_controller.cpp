@@ -14,7 +14,8 @@ void LoginMenuController::Start() {
 void LoginMenuController::ToggleGPButton() {
   const bool isSignedIn = GameServiceManager::Instance->IsSignedIn();
   const std::string action = isSignedIn ? "logout" : "login";
-  GPButton->Bind(isSignedIn ? "Logout" : "Login", *this, isSignedIn ? &LoginMenuController::Logout : &LoginMenuController::Login);
+  GPButton->Bind(isSignedIn ? "Logout" : "Login", *this,
+                 isSignedIn ? &LoginMenuController::Logout : &LoginMenuController::Login);
   GPButtonText->SetText(Translate("loginmenu." + action));
   descText->SetText(Translate("loginmenu.desc." + action));
 }

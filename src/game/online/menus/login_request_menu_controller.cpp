@@ -32,12 +32,15 @@ void LoginRequestMenuController::No() {
 void BuildLoginRequestMenu(GameObject& root) {
   auto& menu = root.Add<LoginRequestMenuController>();
   menu.dropEase = Ease::OutBack;
-  const RopeMenuLook look{.size = {1040, 620}, .hasCloseButton = false, .order = Table().layerManager->GetNextHighestSortLayer() + 30};
+  const RopeMenuLook look{
+      .size = {1040, 620}, .hasCloseButton = false, .order = Table().layerManager->GetNextHighestSortLayer() + 30};
   GameObject& body = BuildRopeMenu(menu, look);
   const int order = look.contentOrder();
   AddText(body, Translate("loginrequest.desc"), style::Body({840, 260}), {0, 90, 0}, order);
   menu.GPButtonNo = AddButton(body, Translate("loginrequest.no"), {-220, -150, 0}, order, {.size = {400, 140}}).button;
-  menu.GPButtonYes = AddButton(body, Translate("loginrequest.yes"), {220, -150, 0}, order, {.size = {400, 140}, .sprite = "buttonRed"}).button;
+  menu.GPButtonYes =
+      AddButton(body, Translate("loginrequest.yes"), {220, -150, 0}, order, {.size = {400, 140}, .sprite = "buttonRed"})
+          .button;
 }
 
 }  // namespace bw

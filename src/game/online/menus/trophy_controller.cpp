@@ -10,7 +10,8 @@
 namespace bw {
 namespace {
 
-constexpr std::array kErrorNames{"loading", "authFailed", "leaderboardEmpty", "noinet", "leaderboardLoadFail", "empty", "login"};
+constexpr std::array kErrorNames{"loading", "authFailed", "leaderboardEmpty", "noinet", "leaderboardLoadFail",
+                                 "empty",   "login"};
 constexpr float kBackButtonLift = 250;
 
 std::string PlainName(std::string alias) {

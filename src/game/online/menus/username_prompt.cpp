@@ -15,7 +15,9 @@ void AddNameField(UsernamePrompt& menu, GameObject& body, const std::string& pla
   constexpr float kRoom = kSize.x - 80;
   GameObject& object = AddSliced(body, "field", kSize, {0, -150, -1}, order).gameObject();
   object.Add<BoxCollider>(kSize);
-  menu.emptyText = AddText(object, placeholder, {.size = 52, .color = style::kFadedInk.WithA(0.55f), .italic = true, .box = {kRoom, 0}}, {0, 0, 0}, order + 1);
+  menu.emptyText = AddText(object, placeholder,
+                           {.size = 52, .color = style::kFadedInk.WithA(0.55f), .italic = true, .box = {kRoom, 0}},
+                           {0, 0, 0}, order + 1);
 
   TextStyle typed = style::Line(kRoom, 52);
   typed.foreign = true;
@@ -58,9 +60,12 @@ void BuildUsernamePrompt(UsernamePrompt& menu, const std::string& termPrefix) {
   menu.descText = AddText(body, Translate(termPrefix + ".desc"), style::Body({840, 220}, 52), {0, 55, 0}, order);
   AddNameField(menu, body, Translate(termPrefix + ".input"), order);
 
-  menu.cancleButton = AddButton(body, Translate("username.cancel"), {-215, -350, 0}, order, {.size = {390, 140}}).button;
+  menu.cancleButton =
+      AddButton(body, Translate("username.cancel"), {-215, -350, 0}, order, {.size = {390, 140}}).button;
   menu.cancleButton->Bind("Cancle", menu, &UsernamePrompt::Cancle);
-  menu.okButton = AddButton(body, Translate("button.ok"), {215, -350, 0}, order, {.size = {390, 140}, .sprite = "buttonRed"}).button;
+  menu.okButton =
+      AddButton(body, Translate("button.ok"), {215, -350, 0}, order, {.size = {390, 140}, .sprite = "buttonRed"})
+          .button;
   menu.okButton->Bind("SaveUserName", menu, &UsernamePrompt::SaveUserName);
 }
 

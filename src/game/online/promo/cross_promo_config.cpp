@@ -17,28 +17,33 @@ int SafeParse(std::string_view part) {
 
 void CrossPromoTarget::Fields(RecordIO& io) { io.Optional("imageUrl", imageUrl).Optional("clickUrl", clickUrl); }
 
-void CrossPromoTargets::Fields(RecordIO& io) { io.Optional("android", android).Optional("defaultTarget", defaultTarget); }
+void CrossPromoTargets::Fields(RecordIO& io) {
+  io.Optional("android", android).Optional("defaultTarget", defaultTarget);
+}
 
 void CrossPromoConfig::Fields(RecordIO& io) {
   io.Optional("enabled", enabled).Optional("version", version).Optional("targets", targets);
   io.Optional("minAppVersion", minAppVersion).Optional("startUtc", startUtc).Optional("endUtc", endUtc);
 }
 
-std::optional<std::string> CrossPromoConfig::Objection(DateTime utcNow, const std::string& appVersion, int lastShownVersion) const {
+std::optional<std::string> CrossPromoConfig::Objection(DateTime utcNow, const std::string& appVersion,
+                                                       int lastShownVersion) const {
   if (!enabled) return "disabled by server.";
   if (version <= 0) return "invalid version.";
   if (!IsWithinTimeWindow(utcNow)) return "outside time window.";
   if (!IsAppVersionAtLeast(appVersion, minAppVersion)) {
     return fmt::format("blocked by minAppVersion. current={} min={}", appVersion, minAppVersion);
   }
-  if (lastShownVersion >= version) return fmt::format("already shown. cfg.version={} lastShown={}", version, lastShownVersion);
+  if (lastShownVersion >= version)
+    return fmt::format("already shown. cfg.version={} lastShown={}", version, lastShownVersion);
   if (!PickTarget()) return "no valid platform target in config.";
   if (PickTarget()->imageUrl.empty()) return "target missing imageUrl.";
   return std::nullopt;
 }
 
 bool CrossPromoConfig::IsWithinTimeWindow(DateTime utcNow) const {
-  return DateTime::ParseUtc(startUtc).value_or(utcNow) <= utcNow && utcNow <= DateTime::ParseUtc(endUtc).value_or(utcNow);
+  return DateTime::ParseUtc(startUtc).value_or(utcNow) <= utcNow &&
+         utcNow <= DateTime::ParseUtc(endUtc).value_or(utcNow);
 }
 
 const CrossPromoTarget* CrossPromoConfig::PickTarget() const {

@@ -51,8 +51,15 @@ void BuildCrossPromoGameListItem(GameObject& root, int order) {
   row.gameIcon = AddSprite(frame, "iconDeck", {0, 0, 0}, order + 2);
   row.gameIcon->color = style::kBrass.WithA(0.5f);
 
-  const TextStyle name{.size = 56, .color = style::kInk, .bold = true, .align = Align::Left, .box = {670, 76}, .foreign = true};
-  const TextStyle description{.size = 44, .color = style::kFadedInk, .align = Align::Left, .valign = VAlign::Top, .box = {670, 140}, .wrap = true, .foreign = true};
+  const TextStyle name{
+      .size = 56, .color = style::kInk, .bold = true, .align = Align::Left, .box = {670, 76}, .foreign = true};
+  const TextStyle description{.size = 44,
+                              .color = style::kFadedInk,
+                              .align = Align::Left,
+                              .valign = VAlign::Top,
+                              .box = {670, 140},
+                              .wrap = true,
+                              .foreign = true};
   row.gameNameText = AddText(body, "", name, {-220, 70, 0}, order + 1);
   row.gameDescText = AddText(body, "", description, {-220, 30, 0}, order + 1);
 }

@@ -69,7 +69,8 @@ Routine CrossPromoManager::FetchAndMaybeShow() {
 
   const WebReply& reply = request.reply();
   if (reply.status == kNotModified) co_return Note("config not modified (304).");
-  if (!reply.error.empty()) co_return Log(fmt::format("CrossPromo: config fetch failed: {} ({})", reply.error, reply.status));
+  if (!reply.error.empty())
+    co_return Log(fmt::format("CrossPromo: config fetch failed: {} ({})", reply.error, reply.status));
   RememberETag(reply.etag);
   Note(fmt::format("Json {}.", reply.body));
   std::string error;
@@ -84,14 +85,16 @@ Routine CrossPromoManager::MaybeShowFromConfig(CrossPromoConfig cfg) {
     co_return Note(*objection);
   }
   const CrossPromoTarget& target = *cfg.PickTarget();
-  Note(fmt::format("eligible. platform=Android version={} image={} click={}", cfg.version, target.imageUrl, target.clickUrl));
+  Note(fmt::format("eligible. platform=Android version={} image={} click={}", cfg.version, target.imageUrl,
+                   target.clickUrl));
 
   const std::filesystem::path cached = GetCachedImagePath(cfg.version, target.imageUrl);
   Picture picture = DecodePicture(ReadFile(cached).value_or(""));
   if (picture) {
     Note("loaded cached image: " + cached.string());
   } else {
-    co_await DownloadImage(target.imageUrl, cached, [&picture](Picture downloaded) { picture = std::move(downloaded); });
+    co_await DownloadImage(target.imageUrl, cached,
+                           [&picture](Picture downloaded) { picture = std::move(downloaded); });
   }
   if (!picture) co_return Note("failed to obtain texture.");
 
@@ -105,9 +108,11 @@ std::filesystem::path CrossPromoManager::GetCachedImagePath(int version, const s
   return Prefs().dataFolder() / "crosspromo_cache" / fmt::format("crosspromo_v{}.{}", version, ExtensionOf(imageUrl));
 }
 
-Routine CrossPromoManager::DownloadImage(std::string url, std::filesystem::path savePath, std::function<void(Picture)> onDone) {
+Routine CrossPromoManager::DownloadImage(std::string url, std::filesystem::path savePath,
+                                         std::function<void(Picture)> onDone) {
   Note("downloading image: " + url);
-  const WebRequest request = Web().Get(url, {.timeout = std::chrono::seconds(timeoutSeconds), .mostBytes = kMostPictureBytes});
+  const WebRequest request =
+      Web().Get(url, {.timeout = std::chrono::seconds(timeoutSeconds), .mostBytes = kMostPictureBytes});
   co_await request.Done();
 
   const WebReply& reply = request.reply();
@@ -125,7 +130,8 @@ Routine CrossPromoManager::DownloadImage(std::string url, std::filesystem::path 
 }
 
 Routine CrossPromoManager::ShowInterstitial(Picture tex, std::string clickUrl) {
-  const Ref<GameObject> overlay = Instantiate([&](GameObject& root) { BuildCrossPromoOverlay(root, tex, clickUrl, dimAlpha); }, this);
+  const Ref<GameObject> overlay =
+      Instantiate([&](GameObject& root) { BuildCrossPromoOverlay(root, tex, clickUrl, dimAlpha); }, this);
   co_await Until{[&overlay] { return !overlay; }};
 }
 

@@ -34,10 +34,13 @@ Button& AddTapArea(GameObject& object, Vec2 size) {
 
 }  // namespace
 
-void BuildCrossPromoOverlay(GameObject& root, std::shared_ptr<const Image> picture, std::string clickUrl, float dimAlpha) {
+void BuildCrossPromoOverlay(GameObject& root, std::shared_ptr<const Image> picture, std::string clickUrl,
+                            float dimAlpha) {
   root.name = "CrossPromoRoot";
   root.localPosition.z = -kOrder;
-  AddRect(root, kBlack.WithA(dimAlpha), kBeyondAnyScreen, {0, 0, 0}, kOrder).gameObject().Add<BoxCollider>(kBeyondAnyScreen);
+  AddRect(root, kBlack.WithA(dimAlpha), kBeyondAnyScreen, {0, 0, 0}, kOrder)
+      .gameObject()
+      .Add<BoxCollider>(kBeyondAnyScreen);
 
   const Vec2 size{picture->width(), picture->height()};
   GameObject& content = root.AddChild("Content");
@@ -54,7 +57,9 @@ void BuildCrossPromoOverlay(GameObject& root, std::shared_ptr<const Image> pictu
   tween::Scale(image, 1.0f, 0.6f, Ease::OutBack);
 
   const Vec2 corner{std::min(kClosePixels, size.x), std::min(kClosePixels, size.y)};
-  AddTapArea(image.AddChild("InvisibleClose", {(size - corner) / 2.0f, -1}), corner).Bind("ClosePromo", root, [&root] { Destroy(root); });
+  AddTapArea(image.AddChild("InvisibleClose", {(size - corner) / 2.0f, -1}), corner).Bind("ClosePromo", root, [&root] {
+    Destroy(root);
+  });
 }
 
 }  // namespace bw

@@ -11,6 +11,7 @@ class Image;
 
 // A promotion's picture over the dimmed game. A tap on it opens `clickUrl` and destroys the overlay; one on its top
 // right 160 by 160 pixels, where the picture is to draw its own cross, only destroys it.
-void BuildCrossPromoOverlay(GameObject& root, std::shared_ptr<const Image> picture, std::string clickUrl, float dimAlpha);
+void BuildCrossPromoOverlay(GameObject& root, std::shared_ptr<const Image> picture, std::string clickUrl,
+                            float dimAlpha);
 
 }  // namespace bw

@@ -22,7 +22,8 @@ void AddHead(Panel& panel, GameObject& head) {
   AddBanner(head, Translate("moregames.title"), 900, {0, -570, 0}, kOrder + 3);
   AddText(head, Translate("moregames.desc"), style::Body({960, 110}, 46), {0, -705, 0}, kContentOrder);
   AddSprite(head, "divider", {0, 24 - kHeadHeight, 0}, kOrder + 4);
-  AddRoundButton(head, "iconClose", {kWidth / 2 - 150, -170, 0}, kContentOrder, 130).Bind("Close", panel, &Panel::Close);
+  AddRoundButton(head, "iconClose", {kWidth / 2 - 150, -170, 0}, kContentOrder, 130)
+      .Bind("Close", panel, &Panel::Close);
 }
 
 void AddLinks(Panel& panel, GameObject& foot) {
@@ -53,7 +54,8 @@ void BuildCrossPromoUI(GameObject& root) {
 
   const Vec3 listCentre{0, listTop - listHeight / 2, -1};
   panel.scrollUI = AddScrollList(root, {970, listHeight}, listCentre, kContentOrder);
-  panel.statusText = AddText(root, Translate("trophy.error.loading"), style::Body({860, 400}), listCentre, kContentOrder);
+  panel.statusText =
+      AddText(root, Translate("trophy.error.loading"), style::Body({860, 400}), listCentre, kContentOrder);
   panel.statusText->color = style::kFadedInk;
   AddSprite(root, "divider", {0, listBottom - 24, 0}, kOrder + 4);
   AddLinks(panel, root.AddChild("links", {0, (listBottom - height / 2) / 2 + 8, -1}));
