@@ -50,7 +50,7 @@ std::vector<Key> ReadTrack(const Json& json, const Sequence& sequence) {
     const auto after = std::ranges::upper_bound(keys, sequence.loop, {}, &Key::frame);
     Key closing = after == keys.begin() ? *after : *std::prev(after);
     closing.frame = sequence.frames + 1;
-    if (keys.back().ease != "linear") closing.ease = Key().ease;
+    closing.ease = keys.back().ease == "linear" ? "linear" : Key().ease;
     keys.push_back(closing);
   }
   return keys;

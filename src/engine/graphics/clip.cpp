@@ -15,7 +15,7 @@ Clip::Clip(Puppet& puppet, const std::vector<ClipSequence>& sequences)
 void Clip::Play(std::string_view sequenceName) {
   const auto next = std::ranges::find(sequences_, sequenceName, &ClipSequence::name);
   if (next == sequences_.end()) {
-    return ReportProblem(fmt::format("missing sequence: {} of {} in {}", sequenceName, gameObject().name, assetName()));
+    return ReportProblem(fmt::format("missing sequence: {} in {}/{}", sequenceName, assetName(), gameObject().name));
   }
   for (const ClipTrack& track : sequence_->tracks) puppet_->Place(track.part, {});
   sequence_ = &*next;
