@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "engine/core/scenes.h"
+#include "game/presentation/heist_scene.h"
 #include "game/shell/load_controller.h"
 #include "game/shell/scene_names.h"
 #include "game/shell/splash_controller.h"
@@ -10,6 +11,7 @@ namespace bw {
 Game::Game(Addresses addresses) : addresses_(std::move(addresses)) {
   scenes::Register(scene::kSplash, BuildSplashScene);
   scenes::Register(scene::kLoad, BuildLoadScene);
+  scenes::Register(scene::kGame, BuildHeistScene);
   scenes::LoadAsync(scene::kSplash);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "game/heist/cards/card_component.h"
 
 namespace bw {
@@ -24,7 +22,7 @@ class CardIlluminationController : public CardComponent {
   void ShowDark();
 
   // What a skill card was worth when the path took its light: lighting it anew would forget a trap's raise.
-  std::optional<int> valueInLight_;
+  int valueInLight_ = 0;
 };
 
 }  // namespace bw

@@ -6,6 +6,9 @@
 
 namespace bw {
 
+// How far above a looker's centre its "?" and "!" appear.
+inline constexpr float kHeadHeight = 185;
+
 // A proposed turn of one looking direction.
 struct NewLookingDir {
   LookingDir newLookingDir;
@@ -31,6 +34,8 @@ class LookingBehavior : public CardComponent {
   bool LooksAt(Cell cell) const;
   // Whether that cell lies right behind one of its gazes.
   bool LooksAwayFrom(Cell cell) const;
+  // Whether a step from that cell is a free sneak: it is blind, or dark and has its only gaze turned away.
+  bool MissesApproachFrom(Cell cell) const;
 
   std::vector<Ref<Card>> GetCurrentlyAffectedCards() const;
   // Records the cards in sight and reveals those that it can make out.

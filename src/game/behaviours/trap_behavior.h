@@ -26,6 +26,8 @@ class TrapBehavior : public CardComponent {
   Routine CoActivateTrap();
   // Undoes the effect, except for a noise's turns: those are recorded on the lookers.
   void DeactivateTrap();
+  // The move is made: the effect stays.
+  void Forget();
   std::vector<NewLookingDir> GetNewLookingDirsForCard(const Card& cardToCheck) const;
 
  private:
@@ -33,10 +35,16 @@ class TrapBehavior : public CardComponent {
   Routine CoLightNeighbours();
   void TurnLookers();
 
+  void Mark(Card& target);
+  // Answers whether that changed anything.
+  bool SetMark(Card& target, bool marked);
   void ShowSprung(bool sprung);
   Routine CoDisplayDebris();
   Routine CoDisplayEffect(std::string effect, float delay, Ref<Card> over, float rise);
   Routine CoPlayTrapSound();
+
+  // The cards that had no mark of this kind of trap before this one sprang.
+  std::vector<int> marked_;
 };
 
 }  // namespace bw

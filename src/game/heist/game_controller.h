@@ -1,13 +1,12 @@
 #pragma once
 
 #include <array>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "engine/core/ease.h"
 #include "engine/core/single_instance.h"
 #include "game/heist/board.h"
-#include "game/heist/cards/card_string.h"
 #include "game/heist/heist_outcome.h"
 
 namespace bw {
@@ -104,7 +103,6 @@ class GameController : public Component, public RunState, public SingleInstance<
   bool canTap = false;
   // The pause menu is open. It is a gate of its own, and leaves the others alone.
   bool isPaused = false;
-  bool movingCards = true;
   bool gameEnd = false;
   bool restartFromPause = false;
   bool tutorialRestartDone = false;
@@ -119,23 +117,23 @@ class GameController : public Component, public RunState, public SingleInstance<
   // Whether the path may go on to this card: it touches the path's end, and the step crosses no earlier one.
   bool CanStepTo(const Card& card) const;
   bool RaisesMultiplier(const Card& card) const;
-  static std::string_view GetPlayerMovementDir(Cell from, Cell to);
+  static std::string GetPlayerMovementDir(Cell from, Cell to);
 
   Vec3 SlotPosition(Cell cell) const { return slots[cell]->position(); }
-  // Frees every cell and slot for a new or a continued heist.
-  void ResetTable();
-  // Makes a card that lies in its cell at once, without being dealt.
-  Card& LayCard(CardType type, int value, Cell cell);
   // A blank card object of the right template, waiting above the table. Place it, then Create it.
   Card& SpawnCard(CardType type);
+  // Creates a card that lies in its cell at once.
+  Card& LayCard(CardType type, int startValue, Cell cell);
   // Switches the table light under the card, if that is a burning light source.
   void ToggleTableLight(const Card& card, bool on, float delay = 0);
-  // Slides a card to a free cell and takes its table light along. Its old cell is the caller's to free.
+  // Moves a card's object onto its cell.
+  void FlyToCell(Card& card, float seconds, Ease ease);
+  // Moves a card to a free cell: on the board at once, on the table over a moment, with its table light.
   void SlideCard(Card& card, Cell to, Ease ease = Ease::InOutSine);
   void ShakeTable(float magnitude = 10, float seconds = 0.2f);
-  // Scatters gems that fly to the thief's purse.
-  void SpawnGems(int count, Vec3 around);
 
+  // Frees the board and the slots for a heist that is about to begin.
+  void ResetTable();
   Routine CoStart(bool isDelayed);
   Routine CoDeal(bool blackJackDeal);
   Routine CoChangeTheme();
@@ -164,16 +162,18 @@ class GameController : public Component, public RunState, public SingleInstance<
   Routine CoFlyIn(Ref<Card> card);
 
   Routine CoPlayerCaught();
+  Routine CoShowCapture();
   void ContinueGame(bool saveGameState);
 
   void PutPreviewAway();
   Move BeginMove();
   Routine CoStep(Move* move);
   void PayFor(const Card& card, Move& move);
-  int Collect(const Card& card, int amount, int maxGems, size_t step);
+  void Collect(const Card& card, int amount, int maxGems, size_t step);
   void PayTraitor(const Card& traitor);
   Routine CoClearCell(Move* move);
   void TakeChest(Card& chest, size_t step);
+  void Pocket(Card& card);
   Routine CoPutBack(Ref<Card> card, Cell to);
   void LeaveThroughExit();
   Routine CoLetFollow(int followedID, Cell cell);
@@ -184,14 +184,14 @@ class GameController : public Component, public RunState, public SingleInstance<
   Routine CoEndTurn(bool isExit);
   void RewardRoomClear();
   Routine CoGrowChests();
-  void ShowGrowth(Card& card);
   void ContinueTutorial(bool isExit);
-  bool CheckIfTutorialCanAdvance();
+  bool CheckIfTutorialCanAdvance(bool isExit) const;
 
   HeistOutcome RecordOutcome(bool win);
   bool RecordHighscore();
   Routine CoRestart(bool removeCards);
-  Routine CoGiveUp();
+  void ClearPathMarks();
+
   Routine CoUnloadAssets(bool removeAnimations);
 };
 

@@ -26,12 +26,15 @@ class InteractionController : public GestureListener {
   static float GetCardSlotPosition();
   // Returns an equipment card to its slot and gives the turn back to the player.
   Routine MoveCardToOrgPosition(Ref<Card> card);
+  // Drops the gesture in progress and all that it has started: the heist begins anew.
+  void Interrupt();
 
  private:
   enum class Drag { None, InTray, Lifted };
 
   void Awake() override;
 
+  bool IsBoardOpen() const;
   void TapCard(Card& card);
   bool CanCutAt(const Card& card) const;
   bool CanExtendTo(const Card& card) const;
@@ -40,8 +43,8 @@ class InteractionController : public GestureListener {
   Routine CoDisplayConfirmIcon(Vec2 finger);
   Routine CoDisplayTooltipIcon(Vec2 finger);
   void ShowBubble(std::string_view term, Vec3 at);
-  void ConfirmMove();
   void ConfirmTutorialMove();
+  void HideIcons();
   void EndHold();
 
   void StartDrag(const Gesture& gesture);

@@ -15,6 +15,9 @@ struct SavedSlot;
 // The three equipment slots under the board, and the arm that brings the heist's equipment.
 class InventoryController : public Component {
  public:
+  // Where a card rests under its slot anchor: behind the front of the tray.
+  static constexpr Vec3 kInSlot{0, 0, 10};
+
   // Set by the scene.
   Ref<GameObject> slots;
   Ref<GameObject> inventory;
@@ -38,6 +41,8 @@ class InventoryController : public Component {
   // Both take the first free slot at once, and do nothing without one: for a card from the board, and for a new one.
   Routine CoAddCardToInventory(Ref<Card> card);
   Routine CoAddCardToInventoryArm(Ref<Card> card);
+  // Lets a card that hovers over its slot drop in.
+  static void SinkIntoSlot(Card& card);
   // Fills the slots at once, for a heist that is continued.
   void CreateInventory(const std::vector<SavedSlot>& saved);
 

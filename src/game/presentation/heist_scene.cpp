@@ -17,6 +17,7 @@
 #include "game/presentation/hud/table_light_controller.h"
 #include "game/presentation/hud/table_light_object.h"
 #include "game/presentation/hud/ui_controller.h"
+#include "game/presentation/tutorial/tutorial_controller.h"
 #include "game/shell/camera_resize_controller.h"
 #include "game/shell/menu/widgets.h"
 #include "game/shell/ui_utility.h"
@@ -135,7 +136,7 @@ void BuildHeistScene(GameObject& root) {
   auto& lights = heist.Add<TableLightController>();
   AddAll<LayerManager, CardIDManager, DeckCreator, FloaterManager, GameStateCreator>(heist);
   AddAll<CardSelectionController, PreviewUIController, PathUIController>(heist);
-  AddAll<AbilityController, AbilityPreviewUIController, InteractionController>(heist);
+  AddAll<AbilityController, AbilityPreviewUIController, InteractionController, TutorialController>(heist);
 
   table.GameAnchor = anchor;
   AddFelt(anchor, display);

@@ -1,4 +1,6 @@
 #include "engine/ui/dialogs.h"
+#include "game/frontend/contracts/contracts_manager.h"
+#include "game/heist/save/game_state_manager.h"
 #include "game/online/cloud_save_manager.h"
 #include "game/online/game_service_manager.h"
 #include "game/online/promo/cross_promo_manager.h"
@@ -37,6 +39,7 @@ void BuildSplashScene(GameObject& root) {
   AddManagers<HeistDataManager, ThiefDataManager, EquipmentDataManager, ChestDataManager>(root);
   AddManagers<TreasureDataManager, StolenGoodsManager, StatisticsManager, EquipmentUpgradeManager>(root);
   AddManagers<CloudSaveManager, GameServiceManager, CrossPromoManager>(root);
+  AddManagers<GameStateManager, ContractsManager>(root);
 }
 
 }  // namespace bw

@@ -14,6 +14,7 @@ class CardIlluminationController;
 class CardPlayerUI;
 class CardUI;
 class CardValueController;
+class CardView;
 class CardVisibilityController;
 
 // Makes a pooled object one card of the game, from Create until it goes back to its pool.
@@ -48,15 +49,25 @@ class Card : public Component {
 
   Cell cell() const { return {x, y}; }
   Vec3 position() const { return gameObject().position(); }
+  int ID() const { return cardState->ID; }
   bool Is(CardType type) const { return cardType == type; }
   bool IsThief() const { return Is(CardType::Player); }
   bool IsLitLightSource() const { return cardState->canIlluminate && cardState->isIlluminated; }
+  // Stepping on it ends the heist; a gloved exit is climbed over instead.
+  bool IsOpenExit() const { return Is(CardType::Exit) && !cardState->hasClimbingGloves; }
+  // A skill or equipment card is worth nothing while it is lit.
+  bool IsSpoiltByLight() const { return cardClass == CardClass::Skill || cardClass == CardClass::Ability; }
+  // What its value is multiplied by when the path's multiplier is this: chests, traps and gloved cards count once.
+  int MultiplierOnPath(int multiplier) const {
+    return Is(CardType::Chest) || cardState->isTrap || cardState->hasClimbingGloves ? 1 : multiplier;
+  }
   // Whether it lies in one of the equipment slots.
   bool IsInSlot() const;
 
   void UpdateIllumination();
   void UpdateCardState() { cardState->UpdateCardState(); }
 
+  CardView& view() const;
   void MoveCardToLayer(int layer);
   // Draws it above everything raised so far.
   void MoveToFront();
@@ -71,14 +82,15 @@ class Card : public Component {
   // Shows a state on top of the present one, and takes it off again.
   void PushAnimation(CardAnimationType type, bool delayed);
   void PopAnimation();
+  // The landing at the end of a flight that starts now.
+  void Bounce();
   // Floats a label over the card, `rise` above its centre.
-  void ShowFloater(std::string_view text, float rise = 0);
+  void ShowFloater(const std::string& text, float rise = 0);
 
  private:
   void Awake() override;
   void OnDespawned() override;
   void SetupCard();
-  ICardUI& view() const;
 };
 
 // Gives a card template the components that the rules need, and the tag "card". The view is the template's own.

@@ -20,5 +20,8 @@ class CardIDManager : public Component {
 
 // The board cards with these IDs, in that order.
 std::vector<Ref<Card>> CardsWithIDs(const std::vector<int>& ids);
+bool HasID(const std::vector<int>& ids, int id);
+// Appends it unless it is there.
+void AddID(std::vector<int>& ids, int id);
 
 }  // namespace bw

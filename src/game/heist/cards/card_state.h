@@ -68,7 +68,6 @@ struct CardStateData {
 
   // What other cards did to it.
   bool isBuffedByDog = false;
-  bool isAlerted = false;
   bool hasAlarmedFromFrontApproach = false;
   bool isAlarmTrapped = false;
   bool isLightTrapped = false;
@@ -93,6 +92,7 @@ struct CardStateData {
   bool CanBeRobbed() const { return canPickpocket && isPickpocketable; }
   // A looker on the path is out of the game for as long as it lies there.
   bool IsWatching() const { return canLook && !isSelected; }
+  bool IsWatchingHuman() const { return IsWatching() && isHumanoid; }
   // The thief passes it without taking it.
   bool IsPassedOver() const { return hasClimbingGloves || isShadowStepped; }
 };

@@ -14,7 +14,6 @@ struct CardString {
   CardType type = CardType::Hallway;
 
   static std::optional<CardString> Parse(std::string_view text);
-  static std::optional<CardString> Parse(std::string_view value, std::string_view type);
   std::string ToString() const;
 
   friend bool operator==(const CardString&, const CardString&) = default;

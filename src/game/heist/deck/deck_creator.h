@@ -53,6 +53,7 @@ class DeckCreator : public Component, public DeckState {
   struct Census;
 
   void Awake() override;
+  void CreateDeck();
   void CreateDeckFormSeededDeck(const SeededDeck& recipe);
   void ShuffleList(Pile& pile);
   void SpendMixingDraws();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,10 +8,20 @@
 
 namespace bw {
 
-// So many copies of one card.
+class RecordIO;
+
+// So many copies of one board card.
 struct DeckEntry {
   CardString card;
   int amount = 0;
+
+  void Fields(RecordIO& io);
+};
+
+struct SeededEquipmentCard {
+  CardString card;
+
+  void Fields(RecordIO& io);
 };
 
 // What a deck is made of. A castle's comes from the game's data, a daily heist's or a contract's from a seed.
@@ -21,15 +30,20 @@ struct SeededDeck {
   std::vector<DeckEntry> obstacleCards;
   std::vector<DeckEntry> skillCards;
   std::vector<DeckEntry> treasureCards;
-  std::vector<CardString> seededEquipmentCards;
+  std::vector<SeededEquipmentCard> seededEquipmentCards;
+
+  void Fields(RecordIO& io);
 };
 
-// The stored form of a seeded deck. A damaged text gives none.
+// The stored form of a seeded deck.
 struct SeededDeckObj {
-  static std::string ToJson(const SeededDeck& deck);
-  static std::optional<SeededDeck> FromJson(std::string_view text);
+  SeededDeck seededDeck;
+
+  void Fields(RecordIO& io);
 };
 
+// The deck stored under that preference key; none when it is missing or damaged.
+std::optional<SeededDeck> StoredDeck(std::string_view key);
 // An unknown castle has an empty deck.
 SeededDeck CastleDeck(int heistID);
 

@@ -23,6 +23,7 @@ class CardSelectionController : public Component {
  private:
   Routine CoRefuseDoor(Ref<Card> door);
   void WeighChest(Card& chest);
+  Routine CoMeetTrap(Ref<Card> trap);
   void PreviewForCard(Card& card);
   void TakeOutOfPlay(Card& card);
   void LetLookersReact(Card& card);
@@ -32,7 +33,8 @@ class CardSelectionController : public Component {
   void AdvanceTutorial(const Card& joined);
   bool CheckIfTutorialCanAdvance() const;
 
-  void UndoReactions(Card& card);
+  void LowerLeavingCards(size_t stopAt);
+  Routine CoUndoReactions(Ref<Card> card);
   Routine CoRemoveCardFromSelectedCards(Ref<Card> cardToRemove, bool isDelayed, bool canUpdatePreview);
 };
 

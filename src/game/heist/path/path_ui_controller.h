@@ -18,6 +18,8 @@ class PathUIController : public Component {
   void UpdatePathOrder(int layer);
 
  private:
+  void Awake() override;
+
   Ref<LineRenderer> path_;
 };
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/component.h"
 #include "game/presentation/cardview/icard_ui.h"
 
@@ -24,22 +22,20 @@ class PreviewUIController : public Component {
 
   // The stealth with which the thief would reach the next card: a hiding place refills only at the path's end.
   int StealthForNextCard() const;
-  // The cards that the path can go on to.
-  std::vector<Ref<Card>> GetCardsToCheck() const;
   bool CheckFreeSneakForCard(const Card& cardToCheck) const;
 
   void RemoveAllPreviewHighlights();
   void RemovAllShadowSteps(bool excludeSelected);
 
  private:
+  void UpdateStealthWarning(int shownStealth);
   void ApplyHide();
   void CheckShadowStep();
+  bool CanSlipPast(const Card& card) const;
   void ShowOnBoard();
-  void ColorReachable(Card& card, int cost);
-  void UpdatePreviewHighlights(const std::vector<Ref<Card>>& reachable);
-  void ShowOnPath(bool cardAdded);
+  void ColorReachableEnemy(Card& enemy, int cost);
+  void ShowOnPath();
   PreviewColor PathColor() const;
-  bool CheckFreeSneakForPath(const Card& cardToCheck) const;
   Routine CoReopenInput();
 
   int hideRefill_ = 0;

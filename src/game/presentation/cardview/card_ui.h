@@ -68,6 +68,7 @@ class CardUI : public CardView {
   // Icons (card_ui_icons.cpp).
   void AddStateIcon(StateIcons newStateIcon);
   void RemoveStateIcon(StateIcons iconToRemove);
+  void ToggleStateIcon(StateIcons icon, bool shown) { shown ? AddStateIcon(icon) : RemoveStateIcon(icon); }
   void RemoveAllStateIcons();
   void UpdateCardLookingUI();
   void SetFollowIcon();

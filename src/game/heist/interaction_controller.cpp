@@ -1,0 +1,62 @@
+// Taps build and cut the path.
+#include "game/heist/interaction_controller.h"
+
+#include "game/abilities/ability_controller.h"
+#include "game/abilities/ability_preview_ui_controller.h"
+#include "game/heist/contract_thief.h"
+#include "game/heist/game_controller.h"
+#include "game/heist/path/card_selection_controller.h"
+#include "game/presentation/tutorial/tutorial_controller.h"
+#include "game/shell/game_mode.h"
+
+namespace bw {
+
+void InteractionController::Awake() {
+  abilityController_ = Get<AbilityController>();
+  abilityPreviewController_ = Get<AbilityPreviewUIController>();
+}
+
+void InteractionController::Interrupt() {
+  EndHold();
+  drag_ = Drag::None;
+  StopAllRoutines();
+}
+
+bool InteractionController::IsBoardOpen() const {
+  return Table().TakesInput() && !Table().tutorialController->tapBlocked;
+}
+
+void InteractionController::OnTap(const Gesture& gesture) {
+  Card* card = CardOn(gesture.selection);
+  if (card && !card->IsInSlot() && IsBoardOpen() && !tooltipUsed_ && !CheckIfBlockedByTutorial(false)) TapCard(*card);
+  Table().tutorialController->OnTap(gesture);
+}
+
+void InteractionController::TapCard(Card& card) {
+  GameController& table = Table();
+  if (card.cardState->isSelected) {
+    if (!CanCutAt(card)) return;
+    table.CloseInput();
+    StartRoutine(
+        table.cardSelectionController->CoDeselectCard(card.IsThief() ? table.selectedCards.front() : Ref(card)));
+  } else if (CanExtendTo(card)) {
+    table.CloseInput();
+    StartRoutine(table.cardSelectionController->CoCheckPreviewForCard(card));
+  }
+}
+
+bool InteractionController::CanCutAt(const Card& card) const {
+  const auto& path = Table().selectedCards;
+  if (path.empty()) return false;
+  // A lone exit could neither be walked to nor be left behind.
+  return !IsPlaying(ContractThief::NoTakeBacks) || (!card.IsThief() && path.front()->Is(CardType::Exit));
+}
+
+bool InteractionController::CanExtendTo(const Card& card) const {
+  const GameController& table = Table();
+  if (card.IsThief() || !table.CanStepTo(card) || table.PathEnd().IsOpenExit()) return false;
+  // A thief caught by the first card may still add a second, since a move needs two.
+  return !table.isDead || (table.selectedCards.size() < 2 && CurrentGameMode() != GameMode::Tutorial);
+}
+
+}  // namespace bw

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace bw {
+
+// What walking the path would come to, before a hiding place at its end refills anything.
+struct PathForecast {
+  int stealth = 0;
+  // Gained or lost.
+  int gold = 0;
+  bool isCaught = false;
+};
+
+// Walks the path in thought. It marks the cards that would catch the thief, be robbed or pay double.
+PathForecast ForecastPath();
+
+}  // namespace bw

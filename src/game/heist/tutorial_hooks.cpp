@@ -1,0 +1,111 @@
+// Where the board asks the tutorial what is allowed, and tells it what the player has done.
+#include "game/heist/game_controller.h"
+#include "game/heist/interaction_controller.h"
+#include "game/heist/path/card_selection_controller.h"
+#include "game/heist/path/preview_ui_controller.h"
+#include "game/presentation/tutorial/tutorial_controller.h"
+#include "game/shell/game_mode.h"
+
+namespace bw {
+namespace {
+
+using Lesson = TutorialController::TutorialLesson;
+
+constexpr int kStealthToLeaveWith = 5;
+constexpr int kGoldToLeaveWith = 6;
+
+TutorialController& Tutorial() { return *Table().tutorialController; }
+
+// The step at which the player builds the lesson's path. At the next one the path is fixed and waits for the move.
+std::optional<int> PathStep(Lesson lesson) {
+  switch (lesson) {
+    case Lesson::Sneak:
+    case Lesson::Hide: return 2;
+    case Lesson::HowToMove:
+    case Lesson::multiplier:
+    case Lesson::Light:
+    case Lesson::Gold: return 5;
+    case Lesson::Equipment: return 7;
+    case Lesson::Chest: return 8;
+    case Lesson::Guards: return 12;
+    default: return std::nullopt;
+  }
+}
+
+bool IsBuildingPath() { return PathStep(Tutorial().tutorialLesson) == Tutorial().tutorialStep; }
+bool IsWaitingForMove() { return PathStep(Tutorial().tutorialLesson) == Tutorial().tutorialStep - 1; }
+
+// These lessons move their step on by themselves, in their script or at a tap.
+bool KeepsItsStep(Lesson lesson) {
+  return lesson == Lesson::HowToMove || lesson == Lesson::multiplier || lesson == Lesson::Light;
+}
+
+void RunNextStep() {
+  if (!KeepsItsStep(Tutorial().tutorialLesson)) ++Tutorial().tutorialStep;
+  // The running preview still reopens the board: the long press needs it.
+  Table().canTap = false;
+  Tutorial().StartRoutine(Tutorial().CoNextTutorialStep());
+}
+
+void ShowHint(Lesson lesson, int step) {
+  Tutorial().DisplayTutorialBubble(Table().SlotPosition({1, 1}), lesson, step, true);
+}
+
+}  // namespace
+
+bool InteractionController::CheckIfBlockedByTutorial(bool scoreInput) const {
+  if (CurrentGameMode() != GameMode::Tutorial) return false;
+  if (!scoreInput) return IsWaitingForMove();
+  const int step = Tutorial().tutorialStep;
+  switch (Tutorial().tutorialLesson) {
+    case Lesson::HowToMove: return IsBuildingPath() && !Table().PathEnd().Is(CardType::Exit);
+    case Lesson::multiplier: return step == 4 || IsBuildingPath();
+    // Its script lays a path of its own before the player may.
+    case Lesson::Guards: return step <= PathStep(Lesson::Guards);
+    default: return IsBuildingPath();
+  }
+}
+
+void InteractionController::ConfirmTutorialMove() {
+  const Lesson lesson = Tutorial().tutorialLesson;
+  if (CheckIfBlockedByTutorial(true)) return ShowHint(Lesson::all, lesson == Lesson::Hide ? 1 : 0);
+  StartRoutine(Table().CoScore());
+  if (lesson == Lesson::multiplier && IsWaitingForMove()) Tutorial().RemoveTutorialBubbles();
+  if (lesson == Lesson::HowToMove && IsBuildingPath()) {
+    Tutorial().RemoveTutorialBubbles();
+    ++Tutorial().tutorialStep;
+  }
+}
+
+void CardSelectionController::AdvanceTutorial(const Card& joined) {
+  const Lesson lesson = Tutorial().tutorialLesson;
+  if (!IsBuildingPath() || !joined.Is(lesson == Lesson::Hide ? CardType::Hide : CardType::Exit)) return;
+  if (lesson == Lesson::Sneak && Table().currentStealth < kStealthToLeaveWith) return ShowHint(lesson, 3);
+  if (lesson == Lesson::Gold && Table().previewUIController->currentGold < kGoldToLeaveWith) return ShowHint(lesson, 5);
+  if (!CheckIfTutorialCanAdvance()) return;
+  RunNextStep();
+  if (lesson == Lesson::Hide) Table().previewUIController->RemoveAllPreviewHighlights();
+}
+
+// A path is fixed from here on, so it must be one that can be walked.
+bool CardSelectionController::CheckIfTutorialCanAdvance() const {
+  const auto& path = Table().selectedCards;
+  if (path.size() < 2 || Table().isDead) return false;
+  return Tutorial().tutorialLesson != Lesson::Chest ||
+         std::ranges::any_of(path, [](const Card* card) { return card->cardState->canPickup; });
+}
+
+void GameController::ContinueTutorial(bool isExit) {
+  if (CheckIfTutorialCanAdvance(isExit)) {
+    RunNextStep();
+  } else {
+    tutorialController->RestartLesson();
+  }
+}
+
+// Every lesson ends at the exit, but for the one about hiding.
+bool GameController::CheckIfTutorialCanAdvance(bool isExit) const {
+  return IsWaitingForMove() && isExit != (tutorialController->tutorialLesson == Lesson::Hide);
+}
+
+}  // namespace bw
