@@ -12,6 +12,7 @@
 #include "game/presentation/hud/text_bubble.h"
 #include "game/presentation/pause/pause_menu_controller.h"
 #include "game/shell/menu/styles.h"
+#include "game/shell/texture_manager.h"
 
 namespace bw {
 namespace {
@@ -84,7 +85,10 @@ void BuildAnimationPool(GameObject& root) {
   pool.AddTemplate("CardEffectHidden", BuildHidingEffect);
   AddCardEffectTemplates(pool);
   for (const std::string& name : ClipNames()) {
-    pool.AddTemplate(name, [name](GameObject& clip) { BuildClip(clip, name); });
+    pool.AddTemplate(name, [name](GameObject& clip) {
+      BuildClip(clip, name);
+      clip.Add<AddToTextureManager>();
+    });
   }
 }
 
