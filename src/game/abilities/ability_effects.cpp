@@ -156,11 +156,11 @@ Routine AbilityController::CoRopeArrow(Ref<Card> target) {
   target->MoveToFront();
   thief->MoveToFront();
   Table().ToggleTableLight(*target, false);
-  tween::Move(target, Table().SlotPosition(from), kSwingTime, Ease::InOutSine);
-  tween::Move(thief, Table().SlotPosition(to), kSwingTime, Ease::InOutSine);
-  co_await Seconds{kSwingTime};
   Table().cards.Place(*target, from);
   Table().cards.Place(*thief, to);
+  Table().FlyToCell(*target, kSwingTime, Ease::InOutSine);
+  Table().FlyToCell(*thief, kSwingTime, Ease::InOutSine);
+  co_await Seconds{kSwingTime};
   Table().ToggleTableLight(*target, true);
 }
 

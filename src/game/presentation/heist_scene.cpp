@@ -1,6 +1,5 @@
 #include "game/presentation/heist_scene.h"
 
-#include "engine/graphics/camera.h"
 #include "game/abilities/ability_controller.h"
 #include "game/abilities/ability_preview_ui_controller.h"
 #include "game/heist/cards/card_id_manager.h"
@@ -16,6 +15,7 @@
 #include "game/presentation/hud/floater_manager.h"
 #include "game/presentation/hud/table_light_controller.h"
 #include "game/presentation/hud/table_light_object.h"
+#include "game/presentation/hud/tray_front.h"
 #include "game/presentation/hud/ui_controller.h"
 #include "game/presentation/tutorial/tutorial_controller.h"
 #include "game/shell/camera_resize_controller.h"
@@ -28,7 +28,7 @@ namespace bw {
 namespace {
 
 // All below the lowest card, whose shadow is at 4.
-enum Order { kFelt = -3, kMat, kDecoration, kArm, kTray, kLights = 3, kDisplay = 3, kCaptions };
+enum Order { kFelt = -3, kDecoration, kMat, kArmShadow, kArm, kTray, kLights, kDisplay = kLights, kCaptions };
 
 constexpr Vec2 kBoardCenter{0, -890};
 constexpr Vec2 kCellPitch{345, 500};
@@ -39,9 +39,9 @@ Vec3 CellPosition(Cell cell) { return {kBoardCenter + kCellPitch * Vec2{cell.x -
 
 void AddFelt(GameObject& anchor, UIController& display) {
   // Wider and taller than the view, so that a shake shows no edge.
-  const Vec2 view{MainCamera().VisibleSize().x / MainCamera().VisibleSize().y, 1};
-  const Vec2 size = view * CameraResizeController::VisibleHeight() + Vec2{60, 60};
-  display.overlay = anchor.AddChild("overlay");
+  const float height = CameraResizeController::VisibleHeight();
+  const float width = std::max<float>(UIUtility::kDesignWidth, height / UIUtility::GetScreenRatio());
+  const Vec2 size{width + 60, height + 60};
   AddSliced(anchor, "tableFelt", size, {0, 30 - size.y / 2, 0}, kFelt);
 
   GameObject& props = anchor.AddChild("tableBg");
@@ -49,7 +49,10 @@ void AddFelt(GameObject& anchor, UIController& display) {
   display.tableDecoL = AddSprite(props, "tableItemsL", {-655, -640, 0}, kDecoration);
   display.tableDecoR = AddSprite(props, "tableItemsR", {655, -1200, 0}, kDecoration);
   display.tableDecoT = AddSprite(props, "tableItemsContractT", {300, 0, 0}, kDecoration);
-  display.tableIcon = AddSprite(props, "", {0, -1645, 0}, kDecoration);
+
+  // A phone has room for the castle's emblem above the board, a wider screen only beside it.
+  const bool isPhone = UIUtility::GetScreenHeight() == UIUtility::kPhoneHeight;
+  display.tableIcon = AddSprite(props, "", isPhone ? Vec3{0, -56, 0} : Vec3{640, -480, 0}, kDecoration);
 }
 
 TableLightObject& AddTableLight(GameObject& cell) {
@@ -75,7 +78,7 @@ void AddTray(GameController& table, UIController& display, InventoryController& 
   GameObject& tray = table.GameAnchor->AddChild("tray", {0, -1920, 0});
   display.inventory = inventory.inventory = tray;
   AddSprite(tray, "trayBack", {0, 0, 0}, kTray);
-  AddSprite(tray, "trayFront", {0, 0, 0}, kTray);
+  AddSprite(tray, "trayFront", {0, -80, 0}, kTray).gameObject().Add<TrayFront>();
   inventory.slots = tray.AddChild("slots", {0, 24, 0});
   for (int i = 0; i < kInventorySlotCount; ++i) {
     table.inventorySlots[i] = inventory.slots->AddChild("slot", {kSlotX[i], 0, 0});
@@ -85,17 +88,18 @@ void AddTray(GameController& table, UIController& display, InventoryController& 
 
 // It starts raised and out of sight, and swings in from the right.
 void AddArm(GameObject& anchor, UIController& display, InventoryController& inventory) {
-  GameObject& elbow = anchor.AddChild("arm", {1900, -2500, 0});
-  elbow.localRotation = -35;
+  GameObject& elbow = anchor.AddChild("arm", {1950, -1200, 0});
+  elbow.localRotation = -20;
   elbow.SetScale(1.2f);
   display.arm = inventory.armAnchor = elbow;
-  GameObject& hand = elbow.AddChild("hand", {-600, -5, 0});
+  GameObject& forearm = elbow.AddChild("forearm", {0, -90, 0});
+  GameObject& hand = forearm.AddChild("hand", {-600, -5, 0});
   hand.localRotation = -20;
   inventory.inventoryHand = hand;
-  inventory.inventoryHandShadow = AddSprite(hand, "inventoryHandShadow", {60, -90, 0}, kDecoration);
-  inventory.inventoryArmShadow = AddSprite(elbow, "inventoryArmShadow", {60, -90, 0}, kDecoration);
+  inventory.inventoryHandShadow = AddSprite(hand, "inventoryHandShadow", {60, -90, 0}, kArmShadow);
+  inventory.inventoryArmShadow = AddSprite(forearm, "inventoryArmShadow", {60, -90, 0}, kArmShadow);
   AddSprite(hand, "inventoryHand", {0, 0, 0}, kArm);
-  inventory.inventoryArm = AddSprite(elbow, "inventoryArm", {0, 0, 0}, kArm).gameObject();
+  inventory.inventoryArm = AddSprite(forearm, "inventoryArm", {0, 0, 0}, kArm).gameObject();
 }
 
 Text& AddCounter(GameObject& icon, std::string_view sprite, Vec3 spriteAt, float numberX, std::string number) {

@@ -9,9 +9,17 @@ namespace {
 
 constexpr char kEndCap[] = "Arrow";
 constexpr float kWidth = 40;
+constexpr float kThreadWidth = 17;
 
 Color GetColorForColorType(PreviewColor pathColor) {
   return pathColor == PreviewColor::Red ? Color::Rgb(140, 157, 248, 50) : Color::Rgb(255, 255, 255, 50);
+}
+
+LineRenderer& AddLine(GameObject& parent, float width) {
+  auto& line = parent.AddChild("path").Add<LineRenderer>();
+  line.width = width;
+  line.SetEndCap(kEndCap);
+  return line;
 }
 
 }  // namespace
@@ -20,21 +28,22 @@ void PathUIController::Awake() { RegisterEndCap(kEndCap, {"pathLine", "pathBack"
 
 void PathUIController::UpdatePathHighlight(PreviewColor pathColor) {
   if (!path_) {
-    path_ = gameObject().AddChild("path").Add<LineRenderer>();
-    path_->width = kWidth;
-    path_->SetEndCap(kEndCap);
+    path_ = AddLine(gameObject(), kWidth);
+    thread_ = AddLine(path_->gameObject(), kThreadWidth);
   }
   const GameController& table = Table();
   path_->points = {table.SlotPosition(table.cardPlayer->cell())};
   for (const Card* card : table.selectedCards) path_->points.push_back(table.SlotPosition(card->cell()));
   path_->color = GetColorForColorType(pathColor);
+  thread_->points = path_->points;
+  thread_->color = path_->color.WithA(0.9f);
   UpdatePathOrder(NextBand() + LayerManager::kBand);
 }
 
 void PathUIController::ResetPath() { Destroy(std::exchange(path_, nullptr)); }
 
 void PathUIController::UpdatePathOrder(int layer) {
-  if (path_) path_->sortingOrder = layer;
+  if (path_) SetSortingOrder(path_, layer);
 }
 
 }  // namespace bw

@@ -21,6 +21,8 @@ class PathUIController : public Component {
   void Awake() override;
 
   Ref<LineRenderer> path_;
+  // The band is faint, so as not to hide the cards; a solid thread along it keeps it readable on any of them.
+  Ref<LineRenderer> thread_;
 };
 
 }  // namespace bw

@@ -48,6 +48,7 @@ View& AddView(GameObject& root) {
     view.lightBorderSprites[side] = AddLight(body, static_cast<CardView::LightDirections>(side), true);
   }
   view.cardHighlight = AddSliced(body, "cardHighlight", kCardSize + Vec2{40, 40});
+  view.cardHighlight->additive = true;
   return view;
 }
 

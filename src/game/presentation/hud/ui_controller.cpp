@@ -56,7 +56,6 @@ void UIController::FitToScreen() {
 void UIController::FitToTallScreen() {
   Lower({cardSlotsAnchor, cardAnchor}, 100);
   Lower({arm, inventory}, 239);
-  Put(overlay, {0, overlay->localPosition.y - 125});
   tableDecoL->gameObject().localPosition.y = -832;
   tableDecoR->gameObject().localPosition.y = -1535;
   tableIcon->gameObject().localPosition.y = -1865;

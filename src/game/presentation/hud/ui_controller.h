@@ -20,7 +20,7 @@ class UIController : public Component {
   Ref<GameObject> deckIcon, multiplierIcon;
   Ref<PauseMenuController> pauseMenuController;
   Ref<GameObject> cardSlotsAnchor, cardAnchor, tableBgAnchor;
-  Ref<GameObject> arm, inventory, overlay;
+  Ref<GameObject> arm, inventory;
   Ref<Sprite> tableIcon, tableDecoL, tableDecoR, tableDecoT;
 
   // Opens the pause menu when that is allowed.
