@@ -1,0 +1,149 @@
+#include "support/bot.h"
+
+#include <fmt/format.h>
+
+#include "game/abilities/ability_rules.h"
+#include "game/heist/inventory_controller.h"
+#include "game/heist/path/preview_ui_controller.h"
+#include "support/path_planner.h"
+
+namespace bw {
+namespace {
+
+constexpr int kMostTurns = 150;
+constexpr size_t kIdeasToTry = 8;
+constexpr int kMostRandomTaps = 200;
+
+bool HasWalkablePath() { return Table().selectedCards.size() >= 2; }
+
+bool PathTakesChest() {
+  return std::ranges::any_of(Table().selectedCards, [](const Card* card) { return card->cardState->canPickup; });
+}
+
+// For this thief the preview leaves out what a lit exit costs, and a hiding place that refills nothing.
+bool GoldIsPredictable() {
+  const Card& last = Table().PathEnd();
+  return !IsPlaying(ContractThief::GoldIsStealth) || !(last.Is(CardType::Exit) || last.Is(CardType::Hide));
+}
+
+}  // namespace
+
+Bot::Ending Bot::PlayHeist() {
+  player_.AwaitTurn();
+  for (int turn = 0; !Table().gameEnd; ++turn) {
+    if (turn == kMostTurns || !PlayTurn()) return Ending::GaveUp;
+  }
+  if (Table().hasWon) return Ending::Won;
+  return Table().isDead ? Ending::Caught : Ending::LeftWithoutChest;
+}
+
+void Bot::Win(const HeistChoice& choice) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    player_.Enter(choice);
+    if (PlayHeist() == Ending::Won) return;
+  }
+  throw std::runtime_error("the bot cannot win this heist");
+}
+
+bool Bot::PlayTurn() {
+  const bool needsRoom = !Table().chestCollected && !Table().inventoryController->CheckIfInventoryHasEmptySlot();
+  if (style_ == Style::Random) {
+    Fidget();
+  } else if (needsRoom) {
+    UseEquipment();
+  }
+  if (Table().gameEnd) return true;
+  if (!(style_ == Style::Careful && LayCarefulPath()) && !LayRandomPath()) return false;
+  MoveAndCheck();
+  return true;
+}
+
+bool Bot::LayCarefulPath() {
+  const std::vector<PlannedPath> ideas = PlanPaths();
+  const PlannedPath* fallback = nullptr;
+  for (size_t i = 0; i < std::min(ideas.size(), kIdeasToTry); ++i) {
+    if (!Lay(ideas[i])) continue;
+    if (Table().currentStealth >= ideas[i].stealth - 1 && PathTakesChest() == ideas[i].takesChest) return true;
+    if (!fallback) fallback = &ideas[i];
+  }
+  if (fallback) return Lay(*fallback);
+  return std::ranges::any_of(ideas, [this](const PlannedPath& idea) { return Lay(idea); });
+}
+
+// False when the board refuses a card or the thief would be caught.
+bool Bot::Lay(const PlannedPath& path) {
+  if (!Table().selectedCards.empty()) player_.Tap(*Table().cardPlayer);
+  if (!Table().selectedCards.empty()) return HasWalkablePath();
+  for (const Card* card : path.cards) {
+    player_.Tap(*card);
+    if (&Table().PathEnd() != card || Table().isDead) return false;
+  }
+  return true;
+}
+
+bool Bot::LayRandomPath() {
+  for (int taps = 0; taps < kMostRandomTaps; ++taps) {
+    // Mostly it shies away from a capture, or few heists would get far.
+    if (HasWalkablePath() && Roll(Table().isDead ? 40 : 4) == 0) break;
+    player_.Tap(CardAt(1 + Roll(kCellCount)));
+  }
+  return HasWalkablePath();
+}
+
+void Bot::Fidget() {
+  Driver& game = player_.game();
+  const int roll = Roll(40);
+  if (roll < 12) return UseEquipment();
+  if (roll < 16) {
+    game.Hold(Driver::ScreenPosition(CardAt(1 + Roll(kCellCount))));
+  } else if (roll < 19) {
+    game.Press("Pause");
+    game.PressWhenReady(roll == 16 && CurrentGameMode() != GameMode::Daily ? "Restart" : "Close");
+  }
+  player_.AwaitTurn();
+}
+
+// On the dearest target that it can have, or now and then on any card.
+void Bot::UseEquipment() {
+  const int slot = Roll(kInventorySlotCount);
+  const Card* equipment = Table().inventoryCards[slot];
+  if (!equipment) return;
+  const Card* target = &CardAt(1 + Roll(kCellCount));
+  if (style_ == Style::Careful || Roll(4) > 0) {
+    for (const Card* card : Table().cards.ByColumn()) {
+      if (!IsLegalTarget(*equipment, *card)) continue;
+      const bool isDearer = card->cardState->currentValue > target->cardState->currentValue;
+      if (isDearer || !IsLegalTarget(*equipment, *target)) target = card;
+    }
+  }
+  player_.Use(slot, *target);
+}
+
+void Bot::MoveAndCheck() {
+  const GameController& table = Table();
+  const int turn = table.turn;
+  const int clears = table.amountOfBoardClears;
+  const int stealth = table.currentStealth;
+  const int gold = table.gold + table.previewUIController->currentGold;
+  const bool isCaught = table.isDead;
+  const bool checksGold = GoldIsPredictable();
+  ++moves_;
+
+  player_.game().Hold(Driver::ScreenPosition(table.cardPlayer));
+  if (!player_.game().WaitUntil([&] { return table.turn != turn || table.gameEnd; })) {
+    throw std::runtime_error("the move never ended");
+  }
+  if (isCaught != table.gameEnd && (isCaught || table.isDead))
+    throw std::runtime_error("the preview misjudged a capture");
+  const bool wasRefilled =
+      table.amountOfBoardClears > clears && stealth < table.maxStealth && table.stealth == table.maxStealth;
+  const bool goldWasRefilled = wasRefilled && IsPlaying(ContractThief::GoldIsStealth);
+  if (!isCaught &&
+      ((table.stealth != stealth && !wasRefilled) || (table.gold != gold && checksGold && !goldWasRefilled))) {
+    throw std::runtime_error(fmt::format("the preview showed {} stealth and {} gold, but the move left {} and {}",
+                                         stealth, gold, table.stealth, table.gold));
+  }
+  player_.AwaitTurn();
+}
+
+}  // namespace bw
