@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/heist/game_controller.h"
+#include "game/online/cloud_save_manager.h"
 #include "game/shell/data/equipment_data_manager.h"
 #include "game/shell/data/upgrade_complete_menu_controller.h"
 #include "game/shell/game_mode.h"
@@ -25,6 +26,7 @@ void EquipmentUpgradeManager::ReportUpgradeComplete(CardType type, int task) {
     if (card.name != Name(type) || !card.isUnlocked || !IsNextOpenTask(card, task)) continue;
     card.upgrade[task].isCompleted = true;
     store.Save();
+    CloudSaveManager::Instance->SaveCloudState();
     auto& banner = Instantiate<UpgradeCompleteMenuController>(BuildUpgradeCompleteMenu, Table().GameAnchor);
     banner.StartRoutine(banner.CoDisplay(type, task));
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/assets.h"
+#include "game/online/cloud_save_manager.h"
 #include "game/shell/data/record_store.h"
 #include "game/shell/pref_keys.h"
 
@@ -35,6 +36,7 @@ bool HeistDataManager::CheckIfCanDropInsigniaOfType(int type) const {
 }
 
 void HeistDataManager::AddInsignia(int type) {
+  const int unlockedBefore = GetProgress();
   for (Heist& castle : heists.heist) {
     if (castle.isUnlocked) continue;
     for (HeistUnlockRequirement& requirement : castle.heistUnlockRequirements) {
@@ -43,6 +45,7 @@ void HeistDataManager::AddInsignia(int type) {
     }
   }
   Save();
+  if (GetProgress() > unlockedBefore) CloudSaveManager::Instance->SaveCloudState();
 }
 
 int HeistDataManager::GetProgress() const {

@@ -58,6 +58,9 @@ class RopeMenu : public Component, public BackKeyTarget {
 };
 
 struct RopeMenuLook {
+  static constexpr int kDefaultOrder = 200;
+  static constexpr int kContentLift = 5;
+
   // At most about 1120 by 1700, to fit every screen. The frame takes 60 all round, a title 130 at the top.
   Vec2 size{1080, 1400};
   // Without one there is no banner, and no `titleText`.
@@ -65,10 +68,10 @@ struct RopeMenuLook {
   bool hasCloseButton = true;
   std::string_view panel = "panel";
   // The backdrop's. The panel and its fittings take the next four.
-  int order = 200;
+  int order = kDefaultOrder;
 
   // What lies on the panel starts here.
-  int contentOrder() const { return order + 5; }
+  int contentOrder() const { return order + kContentLift; }
 };
 
 // Gives `menu`, a component of a template's root, its backdrop, ropes, panel, title and close button. Answers the body

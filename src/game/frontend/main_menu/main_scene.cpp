@@ -1,0 +1,86 @@
+#include <array>
+
+#include "game/frontend/decor/scroll_decor.h"
+#include "game/frontend/main_menu/main_controller.h"
+#include "game/frontend/main_menu/main_screens.h"
+#include "game/frontend/main_menu/menu_scroll_controller.h"
+#include "game/shell/decor/idle_motion.h"
+#include "game/shell/menu/widgets.h"
+
+namespace bw {
+namespace {
+
+constexpr float kScreen = MenuScrollController::fixedScreenHeight;
+constexpr std::array kScreenBuilders{BuildRooftops, BuildStreet, BuildCellar, BuildVault};
+constexpr Color kBedrock = Color::Hex(0x050a0e);
+
+// The arrow at the foot of a screen. Whoever taps it instead of swiping gets there too.
+class MoreBelowHint : public GestureListener {
+ public:
+  MoreBelowHint(MenuScrollController& scroller, MainScreen below) : scroller_(scroller), below_(below) {}
+
+ private:
+  void OnTap(const Gesture& gesture) override {
+    if (gesture.selection == &gameObject()) scroller_->MoveToScreen(below_);
+  }
+
+  Ref<MenuScrollController> scroller_;
+  MainScreen below_;
+};
+
+void AddMoreBelowHint(GameObject& screen, MenuScrollController& scroller, MainScreen below) {
+  GameObject& hint = screen.AddChild("hint", {0, -940, -1});
+  hint.Add<BoxCollider>(Vec2{260, 170});
+  hint.Add<MoreBelowHint>(scroller, below);
+  Animate(AddSprite(hint, "swipeArrow", {0, 0, 0}, main_order::kButtons), {.drift = {0, 10}, .dim = 0.35f});
+}
+
+GameObject& AddSwipeHint(GameObject& title) {
+  GameObject& hint = title.AddChild("swipeHint", {0, -660, 0});
+  Sprite& arrow = AddSprite(hint, "swipeArrow", {0, 0, 0}, main_order::kButtons);
+  arrow.color.a = 0;
+  hint.Add<MainSwipeArrowLoop>().arrow = arrow;
+  return hint;
+}
+
+MenuScrollController& AddScroller(GameObject& object) {
+  object.Add<BoxCollider>(kBeyondAnyScreen);
+  auto& area = object.Add<ScrollArea>();
+  area.content = object.AddChild("content");
+  area.visibleLength = kScreen;
+  area.contentLength = kScreen * kScreenBuilders.size();
+  area.snapBackTime = 0.35f;
+  // An ordinary flick, or one notch of the wheel, carries it about one screen.
+  area.velocityFactor = 150;
+  area.slowdownFactor = 6;
+  area.wheelSpeed = 90;
+
+  auto& scroller = object.Add<MenuScrollController>();
+  scroller.scrollArea = area;
+  scroller.content = area.content;
+  scroller.intro = object.AddChild("intro");
+  scroller.title = BuildTitleView(*scroller.intro);
+  scroller.swipeArrow = AddSwipeHint(*scroller.intro);
+  scroller.footer = object.AddChild("footer");
+  AddRect(*scroller.footer, kBedrock, {1600, 4000}, {0, -1990, 0}, main_order::kWalls);
+  return scroller;
+}
+
+}  // namespace
+
+void BuildMainScene(GameObject& root) {
+  AddSceneFrame(root);
+  GameObject& object = root.AddChild(MenuScrollController::kObjectName);
+  MenuScrollController& scroller = AddScroller(object);
+  auto& main = object.Add<MainController>();
+  main.menuScrollController = scroller;
+  main.anchor = root.AddChild("anchor");
+
+  for (std::size_t i = 0; i < kScreenBuilders.size(); ++i) {
+    GameObject& screen = scroller.content->AddChild("screen", {0, -kScreen * i, 0});
+    kScreenBuilders[i](screen, main);
+    if (i + 1 < kScreenBuilders.size()) AddMoreBelowHint(screen, scroller, static_cast<MainScreen>(i + 1));
+  }
+}
+
+}  // namespace bw

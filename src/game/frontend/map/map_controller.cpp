@@ -1,0 +1,68 @@
+#include "game/frontend/map/map_controller.h"
+
+#include "engine/platform/preference_store.h"
+#include "game/frontend/map/castle_menu_controller.h"
+#include "game/frontend/menu_music.h"
+#include "game/shell/load_manager.h"
+#include "game/shell/main_screen.h"
+#include "game/shell/menu/widgets.h"
+#include "game/shell/pref_keys.h"
+#include "game/shell/scene_names.h"
+#include "game/shell/ui_utility.h"
+
+namespace bw {
+namespace {
+
+float VisibleLength() {
+  switch (UIUtility::GetScreenHeight()) {
+    case UIUtility::kTabletHeight: return 2036;
+    case UIUtility::kShortHeight: return 1922;
+    default: return std::floor(2222 + UIUtility::GetScreenOffset());
+  }
+}
+
+}  // namespace
+
+float MapController::GetMapTopOffset() {
+  const bool isPhone = UIUtility::GetScreenHeight() == UIUtility::kPhoneHeight;
+  return ((isPhone ? UIUtility::kPhoneHeight : UIUtility::kShortHeight) + UIUtility::GetScreenOffset()) / 2;
+}
+
+void MapController::Start() {
+  FitToScreen();
+  // The stored position may be from another screen.
+  const float end = scrollUI->MaxOffset();
+  scrollUI->SetOffset(std::clamp(Prefs().GetFloat(pref::kMapPosition, end), 0.0f, end));
+  for (int castle = 0; CastleMenuController* panel : castleMenus) panel->Setup(castle++, *this);
+  backButton->Bind("Back", *this, &MapController::Back);
+  LoadManager::Instance->HideLoadOverlay();
+  menu_music::PlayTheme();
+  menu_music::PlayAmbience(1);
+}
+
+void MapController::FitToScreen() {
+  const float length = VisibleLength();
+  scrollUI->visibleLength = length;
+  BoxCollider& collider = *scrollUI->Get<BoxCollider>();
+  collider.size.y = length;
+  collider.center.y = -length / 2;
+  rollBottom->localPosition.y = -length;
+}
+
+void MapController::LateUpdate() {
+  mapTop->SetPosition(content->position());
+  mapBottom->SetPosition(content->position() - Vec3{0, scrollUI->contentLength, 0});
+}
+
+void MapController::SavePosition() const {
+  Prefs().SetFloat(pref::kMapPosition, scrollUI->offset());
+  Prefs().Save();
+}
+
+void MapController::Back() {
+  RememberMainScreen(MainScreen::Map);
+  SavePosition();
+  LoadManager::Instance->ChangeScene(scene::kMain);
+}
+
+}  // namespace bw

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/game_object.h"
+
+namespace bw {
+
+class Button;
+class CastleMenuController;
+class ScrollArea;
+
+// The scrolling map with a panel for each castle. It opens where it was last left.
+class MapController : public Component {
+ public:
+  // What closes the map off at its two ends.
+  Ref<GameObject> mapTop, mapBottom;
+  Ref<GameObject> content;
+  Ref<ScrollArea> scrollUI;
+  // By castle.
+  std::vector<Ref<CastleMenuController>> castleMenus;
+  Ref<Button> backButton;
+  // The roll at the foot of the screen.
+  Ref<GameObject> rollBottom;
+
+  // Half of the map's design height.
+  static float GetMapTopOffset();
+  // Stores the scroll position and saves.
+  void SavePosition() const;
+
+ private:
+  void Start() override;
+  void LateUpdate() override;
+
+  void FitToScreen();
+  void Back();
+};
+
+void BuildMapScene(GameObject& root);
+
+}  // namespace bw
