@@ -2,6 +2,9 @@
 
 #include "engine/core/scenes.h"
 #include "game/presentation/heist_scene.h"
+#include "game/frontend/main_menu/main_controller.h"
+#include "game/frontend/map/map_controller.h"
+#include "game/shell/intro/intro_controller.h"
 #include "game/shell/load_controller.h"
 #include "game/shell/scene_names.h"
 #include "game/shell/splash_controller.h"
@@ -12,6 +15,9 @@ Game::Game(Addresses addresses) : addresses_(std::move(addresses)) {
   scenes::Register(scene::kSplash, BuildSplashScene);
   scenes::Register(scene::kLoad, BuildLoadScene);
   scenes::Register(scene::kGame, BuildHeistScene);
+  scenes::Register(scene::kIntro, BuildIntroScene);
+  scenes::Register(scene::kMain, BuildMainScene);
+  scenes::Register(scene::kMap, BuildMapScene);
   scenes::LoadAsync(scene::kSplash);
 }
 

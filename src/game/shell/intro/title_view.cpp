@@ -27,8 +27,8 @@ void AddSky(GameObject& parent) {
 }
 
 Sprite& DressHouse(GameObject& house) {
-  Animate(AddSprite(house, "titleScarf", {-338, 668, 0}, 11), {.seconds = 1.3f, .sway = 9, .flicker = true});
-  AddSmoke(house, {-560, 560}, 11);
+  Animate(AddSprite(house, "titleScarf", {-416, 664, 0}, 11), {.seconds = 1.3f, .sway = 9, .flicker = true});
+  AddSmoke(house, {-560, 580}, 11);
   GameObject& sign = AddSprite(house, "titleSign", {60, 40, 0}, 13).gameObject();
   Animate(sign, {.seconds = 3.4f, .sway = 4});
   return AddGlow(sign, "glow", Color::Hex(0x5fd8c4).WithA(0.5f), {0, -125, 0}, 14);
