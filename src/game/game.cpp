@@ -1,9 +1,9 @@
 #include "game/game.h"
 
 #include "engine/core/scenes.h"
-#include "game/presentation/heist_scene.h"
 #include "game/frontend/main_menu/main_controller.h"
 #include "game/frontend/map/map_controller.h"
+#include "game/presentation/heist_scene.h"
 #include "game/shell/intro/intro_controller.h"
 #include "game/shell/load_controller.h"
 #include "game/shell/scene_names.h"

@@ -37,7 +37,7 @@ void AndroidBackButtonController::Update() {
   } else if (here == scene::kMain) {
     if (!PassToMenu({kSettings, kDailyResult, kUsername, kLogin, kCrossPromo})) Device::Current().Quit();
   } else if (here == scene::kGame) {
-    PassToMenu({kPause, kResult});
+    if (!PassToMenu({kPause, kResult})) Table().uiController->Pause();
   }
 }
 

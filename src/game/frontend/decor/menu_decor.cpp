@@ -36,8 +36,9 @@ Routine BannerRollAnimation::CoUnroll() {
   for (const Ref<Sprite>& part : parts) tween::Tint(part, kWhite, 0.3f, Ease::OutSine);
   tween::MoveLocalX(rollL, -kRollX, 1, Ease::InOutSine);
   tween::MoveLocalX(rollR, kRollX, 1, Ease::InOutSine);
-  tween::Run(*this, 1, Ease::InOutSine,
-             [this, kUnrolled, rolled = banner->dimensions](float t) { banner->dimensions = Lerp(rolled, kUnrolled, t); });
+  tween::Run(*this, 1, Ease::InOutSine, [this, kUnrolled, rolled = banner->dimensions](float t) {
+    banner->dimensions = Lerp(rolled, kUnrolled, t);
+  });
   rollL->Play();
   rollR->Play();
 }

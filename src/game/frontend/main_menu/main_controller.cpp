@@ -12,6 +12,7 @@
 #include "game/frontend/main_menu/menu_scroll_controller.h"
 #include "game/frontend/menu_music.h"
 #include "game/frontend/settings/settings_menu_controller.h"
+#include "game/online/menus/login_menu_controller.h"
 #include "game/shell/load_manager.h"
 #include "game/shell/pref_keys.h"
 #include "game/shell/scene_names.h"
@@ -56,6 +57,7 @@ void MainController::Start() {
 
 void MainController::SetUpButtons() {
   settingsButton->Bind("Settings", *this, &MainController::Settings);
+  GPloginButton->Bind("GPLogin", *this, &MainController::GPLogin);
   mapButton->Bind("Map", *this, &MainController::Map);
   lessonsButton->Bind("Lessons", *this, &MainController::Lessons);
   guildmasterButton->Bind("Guildmaster", *this, &MainController::Guildmaster);
@@ -97,6 +99,10 @@ void MainController::CheckHighscoreButton() {
 
 void MainController::Settings() {
   if (!settingsMenu) settingsMenu = Instantiate(BuildSettingsMenu, anchor);
+}
+
+void MainController::GPLogin() {
+  if (!gpLoginMenu) gpLoginMenu = Instantiate(BuildLoginMenu, anchor);
 }
 
 void MainController::Map() {

@@ -38,6 +38,7 @@ class MainController : public Component {
   void OfferOnlyTheTutorial();
 
   void Settings();
+  void GPLogin();
   void Map();
   void Lessons();
   void Tutorial();

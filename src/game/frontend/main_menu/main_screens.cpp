@@ -7,6 +7,7 @@
 #include "game/frontend/decor/scroll_decor.h"
 #include "game/frontend/main_menu/main_controller.h"
 #include "game/frontend/main_menu/menu_scroll_controller.h"
+#include "game/online/promo/cross_promo_button_controller.h"
 #include "game/shell/decor/scenery.h"
 #include "game/shell/menu/widgets.h"
 #include "game/shell/pref_keys.h"
@@ -69,8 +70,14 @@ void AddSleepingGnome(GameObject& screen, MenuScrollController& scroller) {
   gnome.Add<GnomeSleep>().menuScrollController = scroller;
   Animate(gnome, {.seconds = 4, .swell = {0.008f, 0.03f}});
   AddParticles(screen,
-               {.sprite = "gnomeSnore", .rate = 0.7f, .lifetime = 3.5f, .speed = 70, .direction = {105, 120},
-                .size = 0.5f, .endSize = 2.2f, .rotation = {-10, 15}},
+               {.sprite = "gnomeSnore",
+                .rate = 0.7f,
+                .lifetime = 3.5f,
+                .speed = 70,
+                .direction = {105, 120},
+                .size = 0.5f,
+                .endSize = 2.2f,
+                .rotation = {-10, 15}},
                {190, 120, 0}, kFigures);
 }
 
@@ -122,6 +129,7 @@ void BuildRooftops(GameObject& screen, MainController& main) {
 
   main.settingsButton = AddSettingsBat(screen);
   main.GPloginButton = AddRoundButton(screen, "iconUser", {300, -630, 0}, kButtons, 170);
+  AddMoreGamesButton(screen, {0, -680, 0}, kButtons);
 }
 
 void BuildStreet(GameObject& screen, MainController& main) {
@@ -144,7 +152,7 @@ void BuildStreet(GameObject& screen, MainController& main) {
 
   // While it is the only button, it takes the place of honour.
   const LabelledButton lessons = Prefs().GetBool(pref::kTutorialDone) ? AddSign(screen, {-320, -690}, 380, kSideButton)
-                                                                     : AddSign(screen, kUnderTheMap, 560, kMainButton);
+                                                                      : AddSign(screen, kUnderTheMap, 560, kMainButton);
   main.lessonsButton = lessons.button;
   main.lessonsText = lessons.label;
 
@@ -180,8 +188,13 @@ void BuildVault(GameObject& screen, MainController& main) {
   AddLight(screen, {490, 400}, 600, kLight, kVaultLight);
   AddMotes(screen, {0, 100}, {1200, 1200}, kVaultLight.WithA(0.8f), kLight);
   AddParticles(screen,
-               {.sprite = "particleStar", .rate = 3, .box = {1200, 160}, .lifetime = 0.8f, .size = {0.4f, 0.8f},
-                .color = style::kCream, .fadeIn = 0.5f},
+               {.sprite = "particleStar",
+                .rate = 3,
+                .box = {1200, 160},
+                .lifetime = 0.8f,
+                .size = {0.4f, 0.8f},
+                .color = style::kCream,
+                .fadeIn = 0.5f},
                {0, -440, 0}, kFigures);
   main.goblinAnim1 = AddGoblin(screen, "goblinCounter", {-420, -400}, {30, 170}, {.seconds = 1.6f, .sway = 14});
   main.goblinAnim2 = AddGoblin(screen, "goblinLookout", {440, -430}, {-30, 230}, {.seconds = 3, .sway = 7});

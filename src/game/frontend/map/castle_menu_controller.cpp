@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/tween.h"
 #include "engine/platform/terms.h"
 #include "game/frontend/map/map_controller.h"
 #include "game/frontend/menu_music.h"
+#include "game/online/menus/trophy_controller.h"
 #include "game/shell/data/heist_data_manager.h"
 #include "game/shell/game_mode.h"
 #include "game/shell/load_manager.h"
@@ -22,6 +24,7 @@ void CastleMenuController::Setup(int ID, MapController& map) {
   highscoreChestText->SetText(fmt::format("{} {}", Translate("heist.highscore.chest"), castle.highscoreChest));
   playButtonText->SetText(Translate("button.play"));
   playButton->Bind("Play", *this, &CastleMenuController::Play);
+  highscoresButton->Bind("Highscores", *this, [this] { StartRoutine(CoShowLeaderboard()); });
 
   playUI->SetActive(castle.isUnlocked);
   highscoreMenu->SetActive(castle.isUnlocked);
@@ -40,6 +43,15 @@ void CastleMenuController::Play() {
   menu_music::StopTheme();
 }
 
+Routine CastleMenuController::CoShowLeaderboard() {
+  const Ref<TrophyController> menu = Instantiate<TrophyController>(BuildTrophyMenu, trophyMenuAnker);
+  menu->descText->SetText(castleText->text());
+  menu->backButton = mapController->backButton->gameObject();
+  tween::MoveLocalBy(menu->backButton, {0, 250}, 0.5f, Ease::InSine);
+  co_await Seconds{1};
+  if (menu && menu->isOpen()) StartRoutine(menu->CoDisplay(LeaderBoardOf(heistID)));
+}
+
 CastleMenuController& AddCastleMenu(GameObject& parent, Vec3 at, int order) {
   GameObject& root = parent.AddChild("CastleMenu", at);
   auto& menu = root.Add<CastleMenuController>();
@@ -47,7 +59,8 @@ CastleMenuController& AddCastleMenu(GameObject& parent, Vec3 at, int order) {
   menu.castleText = AddBanner(root, "", 960, {0, 140, 0}, order + 1);
 
   menu.playUI = root.AddChild("play");
-  const LabelledButton play = AddButton(*menu.playUI, "", {300, -30, 0}, order + 1, {.size = {350, 136}, .sprite = "buttonRed"});
+  const LabelledButton play =
+      AddButton(*menu.playUI, "", {300, -30, 0}, order + 1, {.size = {350, 136}, .sprite = "buttonRed"});
   menu.playButton = play.button;
   menu.playButtonText = play.label;
 

@@ -26,6 +26,7 @@ class CastleMenuController : public Component {
 
  private:
   void Play();
+  Routine CoShowLeaderboard();
 };
 
 CastleMenuController& AddCastleMenu(GameObject& parent, Vec3 at, int order);

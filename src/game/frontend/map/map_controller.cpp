@@ -33,7 +33,7 @@ void MapController::Start() {
   // The stored position may be from another screen.
   const float end = scrollUI->MaxOffset();
   scrollUI->SetOffset(std::clamp(Prefs().GetFloat(pref::kMapPosition, end), 0.0f, end));
-  for (int castle = 0; CastleMenuController* panel : castleMenus) panel->Setup(castle++, *this);
+  for (int castle = 0; CastleMenuController * panel : castleMenus) panel->Setup(castle++, *this);
   backButton->Bind("Back", *this, &MapController::Back);
   LoadManager::Instance->HideLoadOverlay();
   menu_music::PlayTheme();

@@ -30,13 +30,17 @@ void AddBirds(GameObject& region, const char* sprite, Vec2 at) {
 
 void BringToLife(GameObject& region, int castle) {
   switch (castle) {
-    case 0:
-      AddSmoke(region, {215, 520}, kLifeOrder);
-      return AddLight(region, {0, -130}, 420, kLifeOrder);
+    case 0: AddSmoke(region, {215, 520}, kLifeOrder); return AddLight(region, {0, -130}, 420, kLifeOrder);
     case 1:
       AddParticles(region,
-                   {.sprite = "particleDot", .rate = 12, .box = {1300, 800}, .lifetime = {3, 4}, .speed = {50, 90},
-                    .direction = {235, 255}, .size = {0.12f, 0.3f}, .fadeIn = 0.3f},
+                   {.sprite = "particleDot",
+                    .rate = 12,
+                    .box = {1300, 800},
+                    .lifetime = {3, 4},
+                    .speed = {50, 90},
+                    .direction = {235, 255},
+                    .size = {0.12f, 0.3f},
+                    .fadeIn = 0.3f},
                    {50, 350, 0}, kLifeOrder);
       return AddLight(region, {0, -20}, 460, kLifeOrder);
     case 2:

@@ -28,7 +28,8 @@ void AddSlider(LanguageMenuController& menu, GameObject& body, int order) {
   constexpr float kLength = kStep * kLastLanguage;
   GameObject& slider = body.AddChild("slider", {0, 430, -1});
   slider.Add<BoxCollider>(Vec2{760, kLength + kStep}, Vec2{0, -kLength / 2});
-  for (const float x : {-310.0f, 310.0f}) AddSliced(slider, "scrollTrack", {28, kLength + 60}, {x, -kLength / 2, 0}, order);
+  for (const float x : {-310.0f, 310.0f})
+    AddSliced(slider, "scrollTrack", {28, kLength + 60}, {x, -kLength / 2, 0}, order);
   for (int i = 0; i <= kLastLanguage; ++i) {
     AddText(slider, CaptionOf(static_cast<Languages>(i)), style::Line(540, 62), {0, -kStep * i, 0}, order);
   }

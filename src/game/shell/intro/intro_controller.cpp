@@ -27,18 +27,12 @@ std::vector<IntroController::Drift> IntroController::Drifts() const {
   const auto x = [](const Ref<GameObject>& layer) { return layer->localPosition.x; };
   const float bottom = -UIUtility::GetScreenHeight() - UIUtility::GetScreenOffset();
   return {
-      {0, star, {x(star), x(star) + 50}, 11},
-      {1, foreGround, {x(foreGround), 3186}, 16},
-      {1, floor, {x(floor), -3135}, 18},
-      {1, skyline, {x(skyline), -2300}, 8},
-      {1, dust1, {x(dust1), -2604}, 6},
-      {1, dust1_2, {x(dust1_2), -538}, 12},
-      {1, house, {x(house), -2467}, 8},
-      {1, floorBottom, {0, bottom}, 16},
-      {1, logo, {0, bottom / 2}, 16},
-      {2, dust2, {132, 438}, 8},
-      {2, rail1, {x(rail1) + 200, 311}, 15},
-      {2, rail2, {x(rail2) - 200, 282}, 15},
+      {0, star, {x(star), x(star) + 50}, 11}, {1, foreGround, {x(foreGround), 3186}, 16},
+      {1, floor, {x(floor), -3135}, 18},      {1, skyline, {x(skyline), -2300}, 8},
+      {1, dust1, {x(dust1), -2604}, 6},       {1, dust1_2, {x(dust1_2), -538}, 12},
+      {1, house, {x(house), -2467}, 8},       {1, floorBottom, {0, bottom}, 16},
+      {1, logo, {0, bottom / 2}, 16},         {2, dust2, {132, 438}, 8},
+      {2, rail1, {x(rail1) + 200, 311}, 15},  {2, rail2, {x(rail2) - 200, 282}, 15},
   };
 }
 

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "game/shell/camera_resize_controller.h"
 #include "game/shell/intro/intro_controller.h"
 #include "game/shell/intro/title_view.h"
 #include "game/shell/menu/widgets.h"
@@ -19,7 +18,7 @@ void Rewind(const IntroController& intro, GameObject& layer, Vec2 way) {
 // It parts from its twin and leaves by the top of the screen.
 GameObject& AddCloudBank(GameObject& root, float side) {
   GameObject& holder = root.AddChild("layer");
-  GameObject& bank = AddSprite(holder, "titleCloudBank", {side * 420, 2000, 0}, TitleView::kTopOrder).gameObject();
+  GameObject& bank = AddSprite(holder, "titleCloudBank", {side * 420, 2000, 0}, TitleView::kCloudOrder).gameObject();
   bank.localScale.x = side;
   return bank;
 }
@@ -49,7 +48,7 @@ void BuildIntroScene(GameObject& root) {
   intro.floorBottom = view.groundBottom;
 
   Rewind(intro, *intro.star, {0, -120});
-  Rewind(intro, *intro.dust2, {300, 80});
+  Rewind(intro, *intro.dust2, {-400, 60});
   Rewind(intro, *intro.skyline, {0, 200});
   Rewind(intro, *intro.dust1, {0, 240});
   Rewind(intro, *intro.floor, {0, 280});
@@ -57,7 +56,7 @@ void BuildIntroScene(GameObject& root) {
   Rewind(intro, *intro.house, {0, 700});
   Rewind(intro, *intro.floorBottom, {0, 560});
   Rewind(intro, *intro.foreGround, {0, 160});
-  Rewind(intro, *intro.logo, {0, 150 - CameraResizeController::VisibleHeight() / 2});
+  Rewind(intro, *intro.logo, {0, -110});
   Rewind(intro, *intro.rail1, {0, 1950});
   Rewind(intro, *intro.rail2, {0, 1650});
   intro.floor->SetScale(1);

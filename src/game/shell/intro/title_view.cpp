@@ -21,13 +21,18 @@ void AddSky(GameObject& parent) {
   AddRect(parent, kMist, {1600, 1800}, {0, -1590, 0});
   AddSprite(parent, "titleSky", {0, 0, 0}, 1);
   AddParticles(parent,
-               {.sprite = "particleStar", .rate = 3, .box = {1400, 1100}, .lifetime = {1.5f, 3}, .size = {0.2f, 0.5f},
-                .color = Color::Hex(0xdfe6ff), .fadeIn = 0.5f},
+               {.sprite = "particleStar",
+                .rate = 3,
+                .box = {1400, 1100},
+                .lifetime = {1.5f, 3},
+                .size = {0.2f, 0.5f},
+                .color = Color::Hex(0xdfe6ff),
+                .fadeIn = 0.5f},
                {0, 700, 0}, 2);
 }
 
 Sprite& DressHouse(GameObject& house) {
-  Animate(AddSprite(house, "titleScarf", {-416, 664, 0}, 11), {.seconds = 1.3f, .sway = 9, .flicker = true});
+  Animate(AddSprite(house, "titleScarf", {-414, 733, 0}, 11), {.seconds = 1.3f, .sway = 9, .flicker = true});
   AddSmoke(house, {-560, 580}, 11);
   GameObject& sign = AddSprite(house, "titleSign", {60, 40, 0}, 13).gameObject();
   Animate(sign, {.seconds = 3.4f, .sway = 4});
@@ -35,7 +40,7 @@ Sprite& DressHouse(GameObject& house) {
 }
 
 void LightLogo(GameObject& logo) {
-  constexpr Vec2 kWick{236, 62};
+  constexpr Vec2 kWick{278, 62};
   AddLight(logo, kWick + Vec2{0, 50}, 420, 17);
   AddFlame(logo, kWick, 1, 18);
 }
@@ -51,16 +56,16 @@ void TitleView::FitGrounds() const {
 TitleView BuildTitleView(GameObject& parent) {
   AddSky(parent);
   TitleView view;
-  view.star = AddLayer(parent, "titleStar", {-400, 700}, 2);
-  view.moon = AddLayer(parent, "titleMoon", {250, 680}, 3);
-  view.wisp = AddLayer(parent, "titleWisp", {330, 560}, 4);
+  view.star = AddLayer(parent, "titleStar", {-500, 830}, 2);
+  view.moon = AddLayer(parent, "titleMoon", {270, 720}, 3);
+  view.wisp = AddLayer(parent, "titleWisp", {-250, 700}, TitleView::kCloudOrder);
   view.skyline = AddLayer(parent, "titleSkyline", {0, -400}, 5);
   view.farMist = AddLayer(parent, "titleMist", {-150, -600}, 6);
   view.roofs = AddLayer(parent, "titleRoofs", {0, -720}, 7);
   view.nearMist = AddLayer(parent, "titleMist", {200, -930}, 8);
-  view.house = AddLayer(parent, "titleHouse", {0, -600}, 12);
+  view.house = AddLayer(parent, "titleHouse", {0, -660}, 12);
   view.groundBottom = AddLayer(parent, "titleNearRoofs", {0, TitleView::kGroundBottomY}, 15);
-  view.logo = AddLayer(parent, "logo", {0, 400}, 16);
+  view.logo = AddLayer(parent, "logo", {0, 450}, 16);
   view.groundTop = AddLayer(parent, "titleClouds", {0, TitleView::kGroundTopY}, 19);
 
   view.roofs->SetScale(TitleView::kNearScale);

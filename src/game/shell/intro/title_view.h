@@ -11,8 +11,8 @@ struct TitleView {
   static constexpr float kGroundTopY = 910;
   static constexpr float kGroundBottomY = -1136;
   static constexpr float kNearScale = 1.2f;
-  // The sort order of its nearest layer.
-  static constexpr int kTopOrder = 20;
+  // Between the moon and the town.
+  static constexpr int kCloudOrder = 4;
 
   Ref<GameObject> moon, star, logo;
   Ref<GameObject> skyline, farMist, roofs, nearMist, house, wisp;
