@@ -88,6 +88,7 @@ void TrophyController::AddRow(int rank, const LeaderboardScore& entry) {
 }
 
 void BuildTrophyMenu(GameObject& root) {
+  root.name = "TrophyMenu";
   auto& menu = root.Add<TrophyController>();
   const RopeMenuLook look{.size = {1100, 1600}, .title = Translate("trophy.title")};
   GameObject& body = BuildRopeMenu(menu, look);
