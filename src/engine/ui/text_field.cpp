@@ -33,7 +33,9 @@ void TextField::Update() {
   if (placeholder) placeholder->SetActive(text_.empty());
   if (caret && label) {
     caret->SetActive(hasFocus && std::fmod(clock::Now(), 1) < 0.6);
-    caret->localPosition.x = label->PreferredSize(text_).x / 2 + kCaretGap;
+    // Before the placeholder's words, not through them.
+    Text* hint = text_.empty() && placeholder ? placeholder->Get<Text>() : nullptr;
+    caret->localPosition.x = hint ? -hint->size().x / 2 - kCaretGap : label->size().x / 2 + kCaretGap;
   }
 }
 

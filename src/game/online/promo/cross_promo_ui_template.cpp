@@ -20,7 +20,7 @@ constexpr float kTallScreenShift = 120;
 void AddHead(Panel& panel, GameObject& head) {
   AddSprite(head, "magpiePortrait", {0, -300, 0}, kOrder + 2);
   AddBanner(head, Translate("moregames.title"), 900, {0, -570, 0}, kOrder + 3);
-  AddText(head, Translate("moregames.desc"), style::Body({960, 110}, 46), {0, -705, 0}, kContentOrder);
+  AddText(head, Translate("moregames.desc"), style::Line(940, 46), {0, -708, 0}, kContentOrder);
   AddSprite(head, "divider", {0, 24 - kHeadHeight, 0}, kOrder + 4);
   AddRoundButton(head, "iconClose", {kWidth / 2 - 150, -170, 0}, kContentOrder, 130)
       .Bind("Close", panel, &Panel::Close);
