@@ -7,9 +7,8 @@
 #include "fixtures/scripted_server.h"
 #include "game/online/promo/cross_promo_manager.h"
 #include "game/shell/data/record.h"
-#include "game/shell/main_screen.h"
 #include "game/shell/pref_keys.h"
-#include "game/shell/scene_names.h"
+#include "start_screen.h"
 #include "support/game_test.h"
 
 namespace bw {
@@ -42,7 +41,8 @@ TEST(CrossPromoConfig, FollowsItsRules) {
       {R"("targets":{"ios":{"imageUrl":"i"}})", false},
   };
   for (const auto& [members, isShown] : isShownByMembers) {
-    const auto config = FromJson<CrossPromoConfig>(R"({"enabled":true,"version":3,"targets":{"defaultTarget":{"imageUrl":"i"}},)" + members + '}');
+    const auto config = FromJson<CrossPromoConfig>(
+        R"({"enabled":true,"version":3,"targets":{"defaultTarget":{"imageUrl":"i"}},)" + members + '}');
     EXPECT_EQ(!config.value().Objection({2026, 12, 17, 12}, "1.9.5", 2), isShown) << members;
   }
 }
@@ -65,10 +65,7 @@ class CrossPromoTest : public GameTest {
     return Driver::FindButton("ClosePromo").has_value();
   }
   void OpenMoreGames() {
-    if (!game->isStarted()) game->GoToScene(scene::kMain);
-    Prefs().SetBool(pref::kTutorialDone, true);
-    RememberMainScreen(MainScreen::Start);
-    game->GoToScene(scene::kMain);
+    GoToStartScreen(*game);
     game->PressWhenReady("Toggle");
     game->Wait(1);
   }
@@ -116,9 +113,15 @@ TEST_F(CrossPromoTest, ShowsNothingForAHostileDocumentOrPicture) {
   Publish("vast.png", Png(4097, 1000));
   Publish("sliver.png", Png(4000, 2));
   Publish("heavy.png", poster + std::string(9 << 20, ' '));
-  std::vector<std::string> documents{"", "[]", R"({"enabled":"yes"})", R"({"version":99999999999})", std::string(100'000, '['),
-      Config(1, At("poster.png")) + std::string(2 << 20, ' '), Config(1, "file://" + (site.path() / "poster.png").string())};
-  for (const char* picture : {"cut", "page", "vast", "sliver", "heavy", "missing"}) documents.push_back(Config(1, At(picture) + ".png"));
+  std::vector<std::string> documents{"",
+                                     "[]",
+                                     R"({"enabled":"yes"})",
+                                     R"({"version":99999999999})",
+                                     std::string(100'000, '['),
+                                     Config(1, At("poster.png")) + std::string(2 << 20, ' '),
+                                     Config(1, "file://" + (site.path() / "poster.png").string())};
+  for (const char* picture : {"cut", "page", "vast", "sliver", "heavy", "missing"})
+    documents.push_back(Config(1, At(picture) + ".png"));
   for (const std::string& document : documents) {
     Publish("promo.json", document);
     game->Relaunch();
@@ -130,7 +133,9 @@ TEST_F(CrossPromoTest, ShowsNothingForAHostileDocumentOrPicture) {
 
 TEST_F(CrossPromoTest, KeepsTheServersTextsOutOfPathsHeadersAndOtherSchemes) {
   for (const char* file : {"a.png/../../x", "a.p%2Fg", "a.toolong", "a.", "dir.d/a", "a.p g"}) {
-    EXPECT_EQ(CrossPromoManager::GetCachedImagePath(2, At(file)), game->dataDir() / "crosspromo_cache/crosspromo_v2.png") << file;
+    EXPECT_EQ(CrossPromoManager::GetCachedImagePath(2, At(file)),
+              game->dataDir() / "crosspromo_cache/crosspromo_v2.png")
+        << file;
   }
   Publish("poster.png", Png(600, 900));
   server.Answer("promo.json", {Config(1, At("poster.png"), "file:///etc/passwd"), 200, {{"ETag", "a\x01z"}}});
@@ -146,7 +151,7 @@ TEST_F(CrossPromoTest, ThePanelListsTheGamesAsPlainTextAndOpensOnlyWebPages) {
   Publish(std::string("CrossPromo/") + kGamesList, fmt::format(R"({{"crossPromoGameData":[
       {{"gameName":"<b>First</b>","gameDesc":"{}","gameIconURL":"{}","storeURLiOS":"https://other.invalid/","storeURLAndroid":"{}"}},
       {{"gameName":"Second\u0000\u202e","gameIconURL":"file:///etc/passwd","storeURLAndroid":"ssh://host"}}]}})",
-      std::string(200'000, 'W'), At("icon.png"), kShop));
+                                                               std::string(200'000, 'W'), At("icon.png"), kShop));
   OpenMoreGames();
   EXPECT_THAT(Driver::Texts(), Contains("<b>First</b>"));
   EXPECT_FALSE(Driver::FindButton("Settings"));

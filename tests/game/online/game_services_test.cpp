@@ -6,10 +6,10 @@
 #include "game/online/menus/trophy_controller.h"
 #include "game/online/menus/trophy_item_controller.h"
 #include "game/online/packed_leaderboard_score.h"
-#include "game/shell/main_screen.h"
 #include "game/shell/menu/widgets.h"
 #include "game/shell/pref_keys.h"
 #include "game/shell/scene_names.h"
+#include "start_screen.h"
 #include "support/game_test.h"
 
 namespace bw {
@@ -30,12 +30,6 @@ TEST(PackedLeaderboardScore, PacksEveryRunIntoNineteenDigits) {
 
 class GameServicesTest : public GameTest {
  protected:
-  void OpenMainMenu() {
-    if (!game->isStarted()) game->GoToScene(scene::kMain);
-    Prefs().SetBool(pref::kTutorialDone, true);
-    RememberMainScreen(MainScreen::Start);
-    game->GoToScene(scene::kMain);
-  }
   void UseLoginMenu(const std::string& handler) {
     game->PressWhenReady("GPLogin");
     game->PressWhenReady(handler);
@@ -52,7 +46,7 @@ class GameServicesTest : public GameTest {
 };
 
 TEST_F(GameServicesTest, AScoreWonWhileSignedOutReachesItsLeaderboardAfterSigningIn) {
-  OpenMainMenu();
+  GoToStartScreen(*game);
   UseLoginMenu("Logout");
   // The two for the first castle differ by less than a double can tell.
   Manager().SubmitScore(1042007000599990010, "blackmanor");
@@ -65,7 +59,7 @@ TEST_F(GameServicesTest, AScoreWonWhileSignedOutReachesItsLeaderboardAfterSignin
   EXPECT_EQ(Queue(), queued);
 
   game->Relaunch();
-  OpenMainMenu();
+  GoToStartScreen(*game);
   EXPECT_FALSE(Manager().IsSignedIn());
   UseLoginMenu("Login");
   Manager().ReportAchievementCompleted(Achievement::pickpocket);
@@ -77,12 +71,13 @@ TEST_F(GameServicesTest, AScoreWonWhileSignedOutReachesItsLeaderboardAfterSignin
   EXPECT_THAT(Driver::Texts(), IsSupersetOf({"1.", "42", "7"}));
   EXPECT_EQ(own.value().value, 1042007000599990011);
   EXPECT_EQ(Queue(), queued);
-  EXPECT_THAT(Database(File(), "").Run("SELECT achievement, percent FROM achievements"), ElementsAre(ElementsAre(Database::Value("pickpocket"), Database::Value(100))));
+  EXPECT_THAT(Database(File(), "").Run("SELECT achievement, percent FROM achievements"),
+              ElementsAre(ElementsAre(Database::Value("pickpocket"), Database::Value(100))));
 }
 
 TEST_F(GameServicesTest, TheLeaderboardSignsInByItselfAndSkipsWhatItCannotDecode) {
   Prefs().SetString(pref::kHighscoreSyncDatabase, R"({"data":[{"leaderBoardType":"blackmanor","score":"lots"}]})");
-  OpenMainMenu();
+  GoToStartScreen(*game);
   Manager().SubmitScore(1007001000000050011, "blackmanor");
   UseLoginMenu("Logout");
   Database(File(), R"(INSERT INTO scores VALUES ('blackmanor', 'Mr. <b>Ü 9', 1900001999999999999),
@@ -104,7 +99,7 @@ TEST_F(GameServicesTest, TheLeaderboardSignsInByItselfAndSkipsWhatItCannotDecode
 }
 
 TEST_F(GameServicesTest, AFailedSignInIsShownAndTheNextOneStartsAfresh) {
-  OpenMainMenu();
+  GoToStartScreen(*game);
   UseLoginMenu("Logout");
   ASSERT_TRUE(WriteFile(File(), "not a database"));
   OpenLeaderboard();
@@ -118,7 +113,7 @@ TEST_F(GameServicesTest, AFailedSignInIsShownAndTheNextOneStartsAfresh) {
 }
 
 TEST_F(GameServicesTest, AFailedReportIsQueuedAndAFailedLoadIsShown) {
-  OpenMainMenu();
+  GoToStartScreen(*game);
   std::filesystem::create_directory(File());
   Manager().SubmitScore(1007001000000050011, "blackmanor");
   OpenLeaderboard();
@@ -127,7 +122,7 @@ TEST_F(GameServicesTest, AFailedReportIsQueuedAndAFailedLoadIsShown) {
 }
 
 TEST_F(GameServicesTest, TheScorePromptReportsOnYesAndStopsTheSignInOnNo) {
-  OpenMainMenu();
+  GoToStartScreen(*game);
   Manager().ToggleLogin();
   game->GoToScene(scene::kGame);
   for (const std::string answer : {"No", "Yes"}) {

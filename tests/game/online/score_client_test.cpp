@@ -65,9 +65,11 @@ TEST_F(ScoreClientTest, ADailyUploadOutlivesItsScreenAndReachesTheList) {
   LoadManager::Instance->LoadSceneWithoutOverlay(scene::kMain);
   game->Wait(0.5);
 
-  EXPECT_EQ(server.Requests("upload").at(0).body, "userid=" + id + "&username=Wren&score=42&chest=7&date=2024-3-3&replay=");
+  EXPECT_EQ(server.Requests("upload").at(0).body,
+            "userid=" + id + "&username=Wren&score=42&chest=7&date=2024-3-3&replay=");
   const DailyHighscore row = Await(score_client::DailyList(kDay)).value().dailyHighscores.at(0);
-  EXPECT_EQ(fmt::format("{} {} {} {}/{}", row.rank, row.userID, row.username, row.dailyScore, row.dailyChest), "1 " + id + " Wren 42/7");
+  EXPECT_EQ(fmt::format("{} {} {} {}/{}", row.rank, row.userID, row.username, row.dailyScore, row.dailyChest),
+            "1 " + id + " Wren 42/7");
   EXPECT_EQ(Await(score_client::OwnDailyScore(kDay)).value().dailyHighscores.at(0).dailyScore, 42);
 }
 
@@ -75,8 +77,11 @@ TEST_F(ScoreClientTest, PostsAContractRunOnlyWhenItBeatsThePlayersLastRow) {
   const auto row = [](const std::string& user, int score, int chest) {
     return fmt::format(R"({{"userid": {}, "username":"x", "score":{}, "chest":{}, "rank":1}})", user, score, chest);
   };
-  const WebFields updateScoreByRows{{row("0", 99, 9), "False"}, {row(id, 12, 3), ""}, {row(id, 13, 0), ""},
-                                    {row(id, 12, 2), "True"}, {row(id, 15, 0) + ",\n" + row(id, 10, 9), "True"}};
+  const WebFields updateScoreByRows{{row("0", 99, 9), "False"},
+                                    {row(id, 12, 3), ""},
+                                    {row(id, 13, 0), ""},
+                                    {row(id, 12, 2), "True"},
+                                    {row(id, 15, 0) + ",\n" + row(id, 10, 9), "True"}};
   for (const auto& [rows, updateScore] : updateScoreByRows) {
     SCOPED_TRACE(rows);
     server.Answer("getHighscores", {R"({"contractData":{"contractHighscores":[)" + rows + "]}}"});
@@ -85,7 +90,8 @@ TEST_F(ScoreClientTest, PostsAContractRunOnlyWhenItBeatsThePlayersLastRow) {
     const auto posts = server.Requests("upload");
     ASSERT_EQ(posts.size() - before, updateScore.empty() ? 0u : 1u);
     if (updateScore.empty()) continue;
-    EXPECT_THAT(posts.back().body, HasSubstr("&date=2024-3-3&thiefid=4&replay=&updateScore=" + updateScore + "&equipmentCards="));
+    EXPECT_THAT(posts.back().body,
+                HasSubstr("&date=2024-3-3&thiefid=4&replay=&updateScore=" + updateScore + "&equipmentCards="));
   }
   EXPECT_EQ(Backup(), "");
 }
@@ -117,7 +123,9 @@ TEST_F(ScoreClientTest, KeepsTheLastUnsentContractRunUntilAResendGetsThrough) {
   EXPECT_EQ(Await(ScoreUpload::Contract(-2, 3, kDay, kThief)), State::Failed);
   Resend();
   game->Relaunch(Driver::Exit::Killed);
-  EXPECT_THAT(Backup(), testing::StartsWith(R"({"userid":)" + id + R"(,"username":"Wren","score":-2,"chest":3,"thiefID":4,"date":"2024-3-3","replay":"",)"));
+  EXPECT_THAT(Backup(), testing::StartsWith(
+                            R"({"userid":)" + id +
+                            R"(,"username":"Wren","score":-2,"chest":3,"thiefID":4,"date":"2024-3-3","replay":"",)"));
 
   server.Mend();
   Resend();
@@ -139,7 +147,8 @@ TEST_F(ScoreClientTest, TakesOnlyDigitsForAnIDAndEncodesAStoredOne) {
 }
 
 TEST_F(ScoreClientTest, TamesOtherPlayersRows) {
-  std::string rows = R"({"userid":1,"username":"A B","score":1,"chest":1,"rank":1,"equipmentCards":"99/x/3/-1/0/11/4"})";
+  std::string rows =
+      R"({"userid":1,"username":"A B","score":1,"chest":1,"rank":1,"equipmentCards":"99/x/3/-1/0/11/4"})";
   for (int doubling = 0; doubling < 8; ++doubling) rows += ',' + rows;
   server.Answer("getHighscores", {R"({"contractData":{"contractHighscores":[)" + rows + "]}}"});
   const auto list = Await(score_client::ContractList(kDay, kThief)).value().contractHighscores;

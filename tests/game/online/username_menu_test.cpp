@@ -41,7 +41,8 @@ TEST_F(UsernameMenuTest, TheBackKeyForgetsTheIDAndTheDay) {
   game->Back();
   game->Wait(1);
   EXPECT_FALSE(menu);
-  for (const char* key : {pref::kUsername, pref::kUserID, pref::kFixedDailyTime}) EXPECT_EQ(Prefs().GetString(key), "") << key;
+  for (const char* key : {pref::kUsername, pref::kUserID, pref::kFixedDailyTime})
+    EXPECT_EQ(Prefs().GetString(key), "") << key;
 }
 
 }  // namespace
