@@ -11,9 +11,9 @@ enum Order { kShade, kShadow, kFingers, kPaper, kButtons, kCaptions, kThumbShado
 static_assert(kArm == PauseMenuController::kTopOrder);
 
 // From the elbow; in front of everything on the table.
-constexpr Vec3 kPaperCenter{420, 1190, -50};
+constexpr Vec3 kPaperCenter{400, 1190, -50};
 // Where the hand holds the paper.
-constexpr Vec3 kGrip{-330, -560, 0};
+constexpr Vec3 kGrip{-360, -625, 0};
 
 void AddHand(PauseMenuController& menu, GameObject& paper) {
   AddSprite(paper, "pauseSmallFinger", kGrip, kFingers);
@@ -41,15 +41,15 @@ void BuildPauseMenu(GameObject& root) {
   AddHand(menu, paper);
 
   AddText(paper, Translate("pause.title"), style::Heading(560, 84), {0, 425, 0}, kCaptions);
-  menu.closeButton = AddRow(paper, Translate("pause.close"), 260, "iconPlay", "buttonRed").button;
-  const LabelledButton sound = AddRow(paper, "", 100, "iconSound");
-  const LabelledButton music = AddRow(paper, "", -45, "iconMusic");
+  menu.closeButton = AddRow(paper, Translate("pause.close"), 275, "iconPlay", "buttonRed").button;
+  const LabelledButton sound = AddRow(paper, "", 115, "iconSound");
+  const LabelledButton music = AddRow(paper, "", -30, "iconMusic");
   menu.soundButton = sound.button;
   menu.soundText = sound.label;
   menu.musicButton = music.button;
   menu.musicText = music.label;
-  menu.restartButton = AddRow(paper, Translate("button.restart"), -205, "iconRetry").button;
-  menu.quitButton = AddRow(paper, Translate("button.quit"), -350, "iconHome").button;
+  menu.restartButton = AddRow(paper, Translate("button.restart"), -190, "iconRetry").button;
+  menu.quitButton = AddRow(paper, Translate("button.quit"), -335, "iconHome").button;
 }
 
 }  // namespace bw
