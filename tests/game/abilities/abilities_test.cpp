@@ -39,7 +39,8 @@ struct Contested {
 };
 
 const std::vector<Contested> kContested = {
-    {WaterArrow, "Torch2 . . / . . . / . . @", 3, [] { return !StateAt(1).isIlluminated && !StateAt(2).isIlluminated; }},
+    {WaterArrow, "Torch2 . . / . . . / . . @", 3,
+     [] { return !StateAt(1).isIlluminated && !StateAt(2).isIlluminated; }},
     {RopeArrow, "Treasure2 . . / . . . / . . @", 9, [] { return CardAt(1).IsThief() && CardAt(9).Is(Treasure); }},
     {NoiseArrow, "Treasure2 Guard_ . / . . . / . . @", 9, [] { return GazeAt(2) == std::vector{LookingDir::left}; }},
     {BlackJack, "Guard2> . . / . . . / . . @", 9, [] { return Table().amountOfBlackJackUsedOnEnemy == 1; }},

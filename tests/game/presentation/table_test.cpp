@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "engine/core/pool.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/clip.h"
 #include "engine/graphics/text.h"
@@ -8,7 +7,6 @@
 #include "game/presentation/cardview/card_player_ui.h"
 #include "game/presentation/cardview/card_templates.h"
 #include "game/presentation/cardview/card_ui.h"
-#include "game/presentation/effects/debris.h"
 #include "game/presentation/effects/effects.h"
 #include "game/presentation/hud/floater.h"
 #include "game/presentation/hud/floater_manager.h"
@@ -106,9 +104,7 @@ TEST_F(TableTest, EffectsReturnToTheirPool) {
 
 TEST_F(TableTest, FitsEveryScreen) {
   for (const auto& [width, height] : kScreenSizes) {
-    DriverOptions options;
-    options.game.screen = {width, height};
-    NewProfile(options);
+    NewProfile({.game = {.screenWidth = width, .screenHeight = height}});
     player().Stage({.board = ". . . / . @ . / . . .", .slots = "Cloak1 Cloak1 Cloak1"});
     const float boardBottom = CardAt(8).position().y - kCardSize.y / 2;
     const Vec3 slot = Table().inventoryCards[2]->position();

@@ -33,9 +33,9 @@ std::string Describe(const Card& card) {
 // All that a continued heist must bring back, read from the table itself.
 std::string DescribeTable() {
   const GameController& table = Table();
-  std::string text = fmt::format("gold {} stealth {} turn {} chest {} {} with {}\n", table.gold, table.stealth,
-                                 table.turn, table.chestCollected, table.chestScore,
-                                 table.inventoryController->equipmentCardsUsedString);
+  std::string text =
+      fmt::format("gold {} stealth {} turn {} chest {} {} with {}\n", table.gold, table.stealth, table.turn,
+                  table.chestCollected, table.chestScore, table.inventoryController->equipmentCardsUsedString);
   for (const Card* card : table.cards.ByColumn()) text += Describe(*card);
   for (const Card* card : table.inventoryCards) {
     text += card ? fmt::format("{}{} ", Name(card->cardType), card->cardState->currentValue) : "- ";
@@ -81,7 +81,8 @@ class SavedHeistTest : public GameTest {
     if (equipment && dice() % 2 == 0) {
       return game->Drag(Driver::ScreenPosition(equipment), Driver::ScreenPosition(CardAt(1 + dice() % kCellCount)));
     }
-    for (int tap = 0; tap < 20 && Table().selectedCards.size() < 2; ++tap) player().Tap(CardAt(1 + dice() % kCellCount));
+    for (int tap = 0; tap < 20 && Table().selectedCards.size() < 2; ++tap)
+      player().Tap(CardAt(1 + dice() % kCellCount));
     game->Hold(Driver::ScreenPosition(Table().cardPlayer));
   }
 };
