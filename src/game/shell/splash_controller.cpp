@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/terms.h"
+#include "game/shell/intro/title_view.h"
 #include "game/shell/load_manager.h"
 #include "game/shell/load_save_menu_controller.h"
 #include "game/shell/main_screen.h"
@@ -58,6 +59,8 @@ void BringProfileUpToDate() {
   Prefs().SetBool(pref::kContractEquipment, false);
 }
 
+void BuildSleepingTown(GameObject& root) { BuildTitleView(root).logo->SetActive(false); }
+
 }  // namespace
 
 void SplashController::Awake() {
@@ -75,6 +78,7 @@ void SplashController::Start() {
 Routine SplashController::CoStart() {
   co_await Seconds{0.1f};
   if (Prefs().GetBool(pref::kGameActive)) {
+    Instantiate(BuildSleepingTown);
     Instantiate(BuildLoadSaveMenu);
   } else if (LoadManager::Instance->canLoad) {
     RememberMainScreen(MainScreen::intro);

@@ -77,7 +77,7 @@ Button& AddRoundButton(GameObject& parent, std::string_view icon, Vec3 at, int o
 
 Text& AddBanner(GameObject& parent, std::string title, float width, Vec3 at, int order) {
   GameObject& banner = AddSliced(parent, "banner", {width, 180}, at, order).gameObject();
-  return AddText(banner, std::move(title), style::Label(width - 260, 62), {0, 3, 0}, order + 1);
+  return AddText(banner, std::move(title), style::Label(width - 280, 62), {0, 3, 0}, order + 1);
 }
 
 ScrollArea& AddScrollList(GameObject& parent, Vec2 size, Vec3 at, int order) {
