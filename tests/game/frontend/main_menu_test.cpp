@@ -222,7 +222,7 @@ TEST_F(MainMenu, TheBackKeyLeavesTheMapAndPausesAHeist) {
 TEST_F(MainMenu, EveryScreenSuitsEveryLanguageAndShape) {
   for (std::size_t i = 0; i < kLanguages.size(); ++i) {
     const auto [width, height] = kScreenSizes[i % kScreenSizes.size()];
-    NewProfile(OnScreen(width, height));
+    NewProfile({.game = {.screenWidth = width, .screenHeight = height}});
     Prefs().SetString("language", std::string(kLanguages[i].name));
     Prefs().SetBool("gameActive", true);
     game->Start();

@@ -23,7 +23,7 @@ TEST_F(Screen, FitsEveryShape) {
   };
   for (const auto& screen : cases) {
     SCOPED_TRACE(screen.height);
-    NewProfile(OnScreen(screen.width, screen.height));
+    NewProfile({.game = {.screenWidth = screen.width, .screenHeight = screen.height}});
     game->Start();
     Device::Current().dotsPerInch = 300;
     EXPECT_EQ(UIUtility::GetScreenHeight(), screen.designHeight);
