@@ -14,6 +14,10 @@ class Device : public Service<Device> {
   // When the window gains (true) or loses the focus.
   Signal<bool> onFocus;
 
+  // There is no store to review the game in, so this shows nothing.
+  void RequestReview() { ++reviewRequests; }
+  int reviewRequests = 0;
+
   // Ends the program after this frame.
   void Quit() { wantsToQuit_ = true; }
   bool wantsToQuit() const { return wantsToQuit_; }

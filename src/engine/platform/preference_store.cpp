@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <limits>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -96,6 +97,12 @@ void PreferenceStore::Set(std::string_view key, Value value) {
   if (const auto found = values_.find(key); found != values_.end() && found->second == value) return;
   values_[std::string(key)] = std::move(value);
   unsaved_.emplace(key);
+}
+
+int PreferenceStore::Increment(std::string_view key) {
+  const int count = std::min(GetInt(key), std::numeric_limits<int>::max() - 1) + 1;
+  SetInt(key, count);
+  return count;
 }
 
 void PreferenceStore::EndFrame() {

@@ -42,6 +42,8 @@ class PreferenceStore : public Service<PreferenceStore> {
   void SetFloat(std::string_view key, float value) { Set(key, value); }
   void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
   void Set(std::string_view key, Value value);
+  // Counts an int up by one, without overflowing, and answers it.
+  int Increment(std::string_view key);
 
   void Save() { isSaveWanted_ = true; }
 

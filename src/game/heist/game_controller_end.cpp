@@ -13,6 +13,7 @@
 #include "game/heist/save/game_state_manager.h"
 #include "game/presentation/cardview/card_view.h"
 #include "game/presentation/hud/ui_controller.h"
+#include "game/presentation/results/booking.h"
 #include "game/presentation/results/result_menu_controller.h"
 #include "game/presentation/tutorial/tutorial_controller.h"
 #include "game/shell/data/heist_data_manager.h"
@@ -58,7 +59,7 @@ HeistOutcome GameController::RecordOutcome(bool win) {
   for (const Card* card : inventoryCards) {
     if (card && card->Is(CardType::Chest)) outcome.chestRank = card->cardState->currentValue;
   }
-  ResultMenuController::BookOutcome(outcome);
+  BookOutcome(outcome);
   return outcome;
 }
 

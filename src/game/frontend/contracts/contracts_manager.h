@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/single_instance.h"
+#include "engine/platform/date_time.h"
 
 namespace bw {
 
@@ -22,6 +23,9 @@ struct Contract {
   std::string unlockRequirement;
   std::string endDate;
   std::string unlockDate;
+
+  // The day whose highscore list it counts for.
+  DateTime ListDay() const { return DateTime::Parse(isUnlocked ? unlockDate : creationDate).value_or(DateTime()); }
 
   void Fields(RecordIO& io);
 };

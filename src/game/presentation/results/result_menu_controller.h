@@ -1,25 +1,88 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/game_object.h"
 #include "game/heist/heist_outcome.h"
+#include "game/shell/data/chest_data_manager.h"
+#include "game/shell/menu/back_key_target.h"
 
 namespace bw {
 
-// The screen that closes every heist.
-class ResultMenuController : public Component {
- public:
-  // The exits are taken only while this is set.
-  bool canAdvanced = false;
+class Button;
+class Card;
+class Mask;
+class ResultItemController;
+class ResultScoreList;
+class SlicedSprite;
+class Sprite;
+class SpriteAnimator;
+class Text;
 
-  // Books all that a heist earns, in the frame in which it ends and long before the screen shows it. Notes in
-  // `outcome` where the chest was stored.
-  static void BookOutcome(HeistOutcome& outcome);
+// The scroll that closes every heist. It only shows what BookOutcome has booked, and then offers the ways on.
+class ResultMenuController : public Component, public BackKeyTarget {
+ public:
+  // The roll's local y when the scroll is rolled up, and when it is open.
+  static constexpr float kRollUp = -436;
+  static constexpr float kRollDown = -2200;
+
+  // Its sort order is the base of all the others.
+  Ref<SlicedSprite> bg;
+  Ref<SlicedSprite> shadow;
+  // Hides what the roll has not yet uncovered.
+  Ref<Mask> sheetMask;
+  Ref<Text> resultHeaderText, resultText, playText;
+  Ref<Button> quitButton, playButton, guildMasterButton;
+  Ref<Sprite> resultCoin, rollUI;
+  Ref<SpriteAnimator> rollAnim;
+  Ref<ResultItemController> playerResultUI;
+  Ref<ResultScoreList> scoreList;
+  std::array<Ref<GameObject>, Chest::kInventorySlots> slots;
+  std::array<Ref<Card>, Chest::kInventorySlots> resultMenuInventoryChests;
+  // The exits are taken only while this is set: from the end of the show until the first of them.
+  bool canAdvanced = false;
 
   Routine CoSetup(HeistOutcome outcome);
   const HeistOutcome& outcome() const { return outcome_; }
 
+  void Retry();
+  void Quit();
+  void GuildMaster();
+  void OnBackKey() override { Quit(); }
+
  private:
+  void Awake() override;
+  void LateUpdate() override;
+  int Order(int aboveBg) const;
+  void UpdateSortingOrder();
+
+  void ShowOutcome();
+  void ShowStoredChests();
+  Routine CoDropIn();
+  Routine CoUnroll();
+  Routine CoPlaceChest();
+  Routine CoStowChest(Ref<Card> chest, int slot);
+  void Complete();
+  static void CheckAppRated();
+
+  Routine CoRollUpAndRestart();
+  bool TakeExit();
+  void LeaveFor(const char* sceneName);
+
+  // The table around the scroll, and the flourishes (result_menu_controller_effects.cpp).
+  void ClearTheTable();
+  void SetTheTable();
+  static float TrayTravel();
+  static void MoveTray(float rise);
+  static void ShiftTrayOrders(int by);
+  Routine CoDisplayCoin();
+  Routine CoSpawnDiamondsFromRoll();
+  void SpawnDiamonds(int amount, Vec3 position);
+  void ShowResultParticles(bool isRemove);
+
   HeistOutcome outcome_;
+  // How far the tray's sort orders have been raised.
+  int trayLift_ = 0;
 };
 
 void BuildResultMenu(GameObject& root);

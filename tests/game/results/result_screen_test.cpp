@@ -1,0 +1,200 @@
+#include "engine/core/scenes.h"
+#include "engine/platform/device.h"
+#include "engine/platform/terms.h"
+#include "engine/platform/web_client.h"
+#include "fixtures/scripted_server.h"
+#include "game/presentation/results/highscore_table.h"
+#include "game/presentation/results/result_menu_controller.h"
+#include "game/shell/data/statistics_manager.h"
+#include "game/shell/pref_keys.h"
+#include "game/shell/scene_names.h"
+#include "support/bot.h"
+#include "support/game_test.h"
+
+namespace bw {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+int StoredChests() { return std::ranges::count(ChestDataManager::Instance->inventory(), true, &Inventory::hasChest); }
+
+class ResultScreen : public GameTest {
+ protected:
+  // Leaves with that much gold, the chest's 4 included; returns in the frame after the heist's end.
+  void Win(int gold = 12) {
+    HeistPlayer player(*game);
+    player.Stage({.board = "@ Chest4 Exit / . . . / . . .", .gold = gold - 4});
+    player.Tap("23");
+    player.Move();
+  }
+  void GetCaught() {
+    HeistPlayer player(*game);
+    player.Stage({.board = "@ Guard9< . / . Torch . / . . .", .stealth = 1});
+    player.Tap("23");
+    player.Move();
+  }
+  void AwaitExits() {
+    ASSERT_TRUE(
+        game->WaitUntil([] { return Table().resultMenuController && Table().resultMenuController->canAdvanced; }));
+    game->Wait(0.7);
+  }
+  void FromLaunchToFirstCastle() {
+    game->Start();
+    Prefs().SetBool(pref::kTutorialDone, true);
+    game->WaitForScene(scene::kIntro);
+    game->Tap({360, 640});
+    game->WaitForScene(scene::kMain);
+    for (int swipes = 0; swipes < 4 && !Driver::FindButton("Map"); ++swipes) {
+      game->Drag({360, 1100}, {360, 300}, 0.8);
+      game->Wait(2.5);
+    }
+    game->PressWhenReady("Map");
+    game->WaitForScene(scene::kMap);
+    game->PressWhenReady("Play");
+    game->WaitForScene(scene::kGame);
+    HeistPlayer(*game).AwaitTurn();
+  }
+  void JoinServer(ScriptedServer& server, const HeistChoice& choice) {
+    NewProfile({.game = {.addresses = {.server = server.address()}}});
+    Web().longestTimeout = std::chrono::milliseconds(1500);
+    Prefs().SetString(pref::kUserID, server.IssueID());
+    Prefs().SetString(pref::kUsername, "Wren");
+    HeistPlayer(*game).Enter(choice);
+  }
+};
+
+const HeistChoice kDaily{.mode = GameMode::Daily};
+const HeistChoice kContract{.mode = GameMode::Contract, .thief = ContractThief{9}};
+
+TEST_F(ResultScreen, TheRoadFromLaunchThroughAWinBackToTheMap) {
+  FromLaunchToFirstCastle();
+  int losses = 0;
+  for (; Bot(*game, Bot::Style::Careful, losses).PlayHeist() != Bot::Ending::Won; ++losses) {
+    ASSERT_LT(losses, 20);
+    if (!Table().gameEnd) game->Back();
+    game->PressWhenReady(Table().gameEnd ? "Retry" : "Restart");
+    ASSERT_TRUE(game->WaitUntil([] { return Table().TakesInput(); }));
+  }
+  const int gold = Table().gold;
+  game->PressWhenReady("Quit");
+  game->WaitForScene(scene::kMap);
+
+  game->Relaunch(Driver::Exit::Killed);
+  EXPECT_EQ(Prefs().GetInt(pref::kTotalWins), 1);
+  EXPECT_EQ(Prefs().GetString(pref::kHeistsComplete), "1,0,0,0,0");
+  EXPECT_FALSE(Prefs().GetBool(pref::kGameActive));
+  EXPECT_EQ(StoredChests(), 1);
+  EXPECT_THAT(Prefs().GetString("highscoreTablenormal0"),
+              testing::StartsWith(R"({"highscores":{"scores":[{"score":)" + std::to_string(gold) + R"(,"chest":)"));
+}
+
+TEST_F(ResultScreen, TheRoadThroughALossBooksOnlyTheLoss) {
+  FromLaunchToFirstCastle();
+  GetCaught();
+  AwaitExits();
+  EXPECT_THAT(Driver::Texts(), Contains(Translate("result.caught")));
+  game->Back();
+  game->WaitForScene(scene::kMap);
+  EXPECT_EQ(StatisticsManager::Instance->statistics.heistData.at(0).loss, 1);
+  EXPECT_EQ(Prefs().GetInt(pref::kTotalWins), 0);
+  EXPECT_EQ(StoredChests(), 0);
+  EXPECT_FALSE(Prefs().HasKey("highscoreTablenormal0"));
+}
+
+TEST_F(ResultScreen, AWinSurvivesAKillBeforeTheScreenShows) {
+  Win();
+  ASSERT_FALSE(Table().resultMenuController);
+  game->Relaunch(Driver::Exit::Killed);
+  EXPECT_FALSE(Prefs().GetBool(pref::kGameActive));
+  EXPECT_EQ(Prefs().GetInt(pref::kTotalWins), 1);
+  EXPECT_EQ(StoredChests(), 1);
+  EXPECT_EQ(HighscoreTable::Load(0).highscores.scores.size(), 1u);
+}
+
+TEST_F(ResultScreen, RetryingFillsTheSlotsAndTheTopTenAndThenDiscards) {
+  Prefs().SetInt(pref::kRateCounter, 10);
+  for (const int gold : {5, 9, 1200, 7, 7, 7, 7, 7, 7, 8, 5}) {
+    Win(gold);
+    AwaitExits();
+    game->Press("Retry");
+    ASSERT_TRUE(game->WaitUntil([] { return Table().TakesInput(); }));
+  }
+  EXPECT_EQ(StoredChests(), 4);
+  EXPECT_EQ(Prefs().GetInt(pref::kTotalWins), 11);
+  std::vector<int> scores;
+  for (const Score& run : HighscoreTable::Load(0).highscores.scores) scores.push_back(run.score);
+  EXPECT_THAT(scores, ElementsAre(1200, 9, 8, 7, 7, 7, 7, 7, 7, 5));
+  EXPECT_EQ(Device::Current().reviewRequests, 1);
+}
+
+TEST_F(ResultScreen, TheExitsOpenLateAndTheFirstWins) {
+  Win();
+  ASSERT_TRUE(game->WaitUntil([] { return Table().resultMenuController; }));
+  game->Back();
+  AwaitExits();
+  game->Press("Retry");
+  game->Back();
+  Table().resultMenuController->Retry();
+  ASSERT_TRUE(game->WaitUntil([] { return Table().TakesInput(); }));
+  game->Wait(5);
+  EXPECT_EQ(scenes::ActiveName(), scene::kGame);
+  EXPECT_EQ(Table().cards.ByColumn().size(), 9u);
+}
+
+TEST_F(ResultScreen, DamagedListsAreMadeWhole) {
+  game->Start();
+  Prefs().SetString(pref::kHeistsComplete, "");
+  Prefs().SetString("highscoreTablenormal0",
+                    R"({"highscores":{"scores":[{"score":50,"chest":1,"equipmentCardsUsed":"99"}]}})");
+  Win();
+  AwaitExits();
+  EXPECT_EQ(Prefs().GetString(pref::kHeistsComplete), "1,0,0,0,0");
+  EXPECT_THAT(Driver::Texts(), Contains("50"));
+}
+
+TEST_F(ResultScreen, AWonOnlineRunIsUploadedAndRanked) {
+  for (const HeistChoice& choice : {kDaily, kContract}) {
+    ScriptedServer server;
+    JoinServer(server, choice);
+    Win();
+    AwaitExits();
+    EXPECT_THAT(Driver::Texts(), Contains("Wren").Times(2));
+    EXPECT_THAT(Driver::Texts(), Contains("1.").Times(2));
+    EXPECT_EQ(ChestDataManager::Instance->inventory()[0].type, choice.mode == GameMode::Daily ? -1 : -2);
+    EXPECT_EQ(Driver::FindButton("Retry").has_value(), choice.mode == GameMode::Contract);
+  }
+}
+
+TEST_F(ResultScreen, EveryServerFaultIsToldAndLeavesTheExitsOpen) {
+  struct Case {
+    const char* page;
+    ServerFault fault;
+    const char* status;
+  };
+  for (const HeistChoice& choice : {kDaily, kContract}) {
+    const char* list = choice.mode == GameMode::Daily ? "getDailyScores" : "getHighscores";
+    for (const Case& c : {Case{"", ServerFault::Down, "error.nointernet"},
+                          {"upload", ServerFault::Error500, "error.upload.failed"},
+                          {"upload", ServerFault::Stalled, "error.upload.failed"},
+                          {list, ServerFault::HugeReply, "error.highscores.load"},
+                          {list, ServerFault::Html, "error.highscores.empty"},
+                          {list, ServerFault::CutOffJson, "error.highscores.empty"}}) {
+      SCOPED_TRACE(testing::Message() << ToString(choice.mode) << " " << c.page << " " << c.fault);
+      ScriptedServer server;
+      JoinServer(server, choice);
+      server.Break(c.page, c.fault);
+      Win();
+      AwaitExits();
+      // A contract's upload begins by reading the list, so it fails with it.
+      const bool isUploadLost = choice.mode == GameMode::Contract && c.page == list;
+      EXPECT_THAT(Driver::Texts(), Contains(Translate(isUploadLost ? "error.upload.failed" : c.status)));
+      EXPECT_EQ(Prefs().GetString(pref::kContractHighscoreBackup).empty(), choice.mode == GameMode::Daily);
+      game->Press("Quit");
+      game->WaitForScene(scene::kMain);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bw
