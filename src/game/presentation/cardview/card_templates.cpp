@@ -16,7 +16,7 @@ namespace {
 constexpr Vec3 kValue{116, 194, 0};
 constexpr Vec3 kTypeIcon{-116, 196, 0};
 constexpr Vec3 kPathIcon{-112, 132, 0};
-constexpr Vec3 kStateIcons{0, -182, 0};
+constexpr Vec3 kStateIcons{0, -164, 0};
 constexpr Vec3 kStealth{-120, 195, 0};
 constexpr Vec3 kGold{-120, -193, 0};
 
@@ -77,7 +77,7 @@ void BuildCard(GameObject& root) {
   view.pathIcon = AddIcon(body, "pathIcon", kPathIcon, 0.9f);
   view.stateIconAnchor = body.AddChild("stateIcons", kStateIcons);
 
-  const Vec2 edge = kCardSize / 2.0f - Vec2{12, 12};
+  const Vec2 edge = kCardSize / 2.0f - Vec2{12, 10};
   const Vec2 sides[] = {{-edge.x, 0}, {edge.x, 0}, {0, edge.y}, {0, -edge.y}};
   for (std::size_t side = 0; side < view.lookingDirIcons.size(); ++side) {
     view.lookingDirIcons[side] = AddSprite(body, "sightDirIcon", {sides[side], 0});
