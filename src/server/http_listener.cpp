@@ -10,6 +10,17 @@ constexpr std::size_t kMostRequestBytes = 16 << 10;
 // How long a silent client can hold a worker, or hold up a stop.
 constexpr int kPatienceSeconds = 2;
 
+// The library holds a reply's ranges in memory, however often they repeat a file, and limits only a body whose length
+// is stated and whose bytes are plain.
+httplib::Server::HandlerResponse RefuseUnbounded(const httplib::Request& request, httplib::Response& response) {
+  const bool isUnbounded =
+      request.ranges.size() > 1 || request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding") ||
+      (request.method != "GET" && request.method != "HEAD" && !request.has_header("Content-Length"));
+  if (!isUnbounded) return httplib::Server::HandlerResponse::Unhandled;
+  response.status = 400;
+  return httplib::Server::HandlerResponse::Handled;
+}
+
 }  // namespace
 
 HttpListener::HttpListener() {
@@ -20,6 +31,7 @@ HttpListener::HttpListener() {
   server_.set_keep_alive_timeout(kPatienceSeconds);
   server_.set_read_timeout(kPatienceSeconds);
   server_.set_payload_max_length(kMostRequestBytes);
+  server_.set_pre_routing_handler(RefuseUnbounded);
   // The library's default, SO_REUSEPORT, would let a second server take half of the requests unnoticed.
   server_.set_socket_options([this](int socket) {
     const int yes = 1;

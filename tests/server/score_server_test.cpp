@@ -163,6 +163,12 @@ TEST_F(ScoreServerTest, ListsTheTopOfACrowdThatUploadsAtOnce) {
   EXPECT_THAT(client.DailyRows(kOwnScore + players[0].get()), ElementsAre("110 Wren 0/0"));
 }
 
+TEST_F(ScoreServerTest, MovesADamagedDatabaseAsideAndServesOn) {
+  ASSERT_TRUE(WriteFile(folder.path() / "scores.db", "not a database"));
+  EXPECT_EQ(client.Upload(kDailyUpload, client.NewID(), 1, 1).status, 200);
+  EXPECT_EQ(ReadFile(folder.path() / "scores.db.damaged-1"), "not a database");
+}
+
 TEST_F(ScoreServerTest, DoesNotShareItsPort) {
   const int port = ParseInt(Split(server.address(), ':').back()).value();
   EXPECT_THROW(ScoreServer({.port = port, .database = folder.path() / "other.db"}), std::runtime_error);
@@ -180,6 +186,7 @@ TEST(PublicFiles, ComeWithAnETagAndNeverFromOutsideTheFolder) {
   EXPECT_EQ(client.Get("/promo.json", known).status, 304);
   ASSERT_TRUE(WriteFile(shown / "promo.json", "two"));
   EXPECT_EQ(client.Get("/promo.json", known).body, "two");
+  EXPECT_EQ(client.Get("/promo.json", {{"Range", "bytes=0-,0-,0-"}}).status, 400);
   for (const std::string& target :
        std::vector<std::string>{"/../public-not/secret", "/%2e%2e/scores.db", "/link", "/" + secret.string(),
                                 "/promo.json%00.png", "/", "/" + std::string(8000, 'a')}) {

@@ -46,6 +46,7 @@ Database::Database(const std::filesystem::path& file, const char* schema) {
   Check(opened);
   sqlite3_busy_timeout(connection, kBusyMilliseconds);
   Execute("PRAGMA synchronous = FULL; PRAGMA journal_mode = WAL");
+  Verify();
   Transaction([&] { Execute(schema); });
 }
 

@@ -32,15 +32,13 @@ class Database {
     const std::string& Text(std::size_t column) const;
   };
 
-  // Creates the file when there is none, and runs `schema` as one transaction.
+  // Creates the file when there is none, checks all of it for damage, and runs `schema` as one transaction.
   Database(const std::filesystem::path& file, const char* schema);
 
   // Runs one statement with its parameters bound, and answers its rows.
   std::vector<Row> Run(const std::string& sql, std::initializer_list<Value> parameters = {});
   // Keeps all that `work` writes, or nothing of it.
   void Transaction(const std::function<void()>& work);
-  // Reads the whole file, and throws when it is damaged.
-  void Verify();
 
  private:
   struct Closer {
@@ -48,6 +46,7 @@ class Database {
     void operator()(sqlite3_stmt* statement) const;
   };
 
+  void Verify();
   void Check(int code) const;
   void Execute(const char* script);
   sqlite3_stmt* Prepared(const std::string& sql);

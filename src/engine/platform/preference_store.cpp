@@ -54,7 +54,6 @@ PreferenceStore::~PreferenceStore() { Commit(); }
 
 void PreferenceStore::Open(const std::filesystem::path& file) {
   auto database = std::make_unique<Database>(file, kSchema);
-  database->Verify();
   values_.clear();
   for (const auto& row : database->Run("SELECT key, type, value FROM preferences")) values_[row.Text(0)] = FromRow(row);
   database_ = std::move(database);

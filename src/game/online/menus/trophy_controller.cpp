@@ -63,6 +63,10 @@ void TrophyController::RequestHighscore(LeaderBoardType leaderboardType) {
                                                            [this](const auto& scores) { DisplayScores(scores); });
 }
 
+void TrophyController::RequestHighscore(std::string_view leaderboardType) {
+  if (const auto type = ParseLeaderBoardType(leaderboardType)) RequestHighscore(*type);
+}
+
 void TrophyController::DisplayErrorText(ErrorType type) {
   errorText->SetText(Translate(std::string("trophy.error.") + kErrorNames[static_cast<int>(type)]));
 }

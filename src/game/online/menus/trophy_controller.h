@@ -30,6 +30,8 @@ class TrophyController : public RopeMenu {
 
   Routine CoDisplay(LeaderBoardType leaderBoardType);
   void RequestHighscore(LeaderBoardType leaderboardType);
+  // By its name; any other text is ignored.
+  void RequestHighscore(std::string_view leaderboardType);
   void DisplayErrorText(ErrorType type);
 
  private:
