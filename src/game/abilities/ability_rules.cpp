@@ -47,6 +47,7 @@ const AbilityRule& RuleOf(CardType ability) {
 }
 
 bool IsLegalTarget(const Card& abilityCard, const Card& target) {
+  if (abilityCard.cardClass != CardClass::Ability) return false;
   if (RuleOf(abilityCard.cardType).contest == Contest::None) return target.IsThief();
   return !target.IsThief() && !target.cardState->isSelected &&
          target.cardState->currentValue <= abilityCard.cardState->currentValue && Suits(abilityCard.cardType, target);

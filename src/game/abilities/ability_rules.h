@@ -31,7 +31,7 @@ struct AbilityRule {
 // For the thirteen equipment types only.
 const AbilityRule& RuleOf(CardType ability);
 
-// Whether the equipment card may be played on that card of the board.
+// Whether a card from the slots may be played on that card of the board. A chest never may.
 bool IsLegalTarget(const Card& abilityCard, const Card& target);
 
 }  // namespace bw

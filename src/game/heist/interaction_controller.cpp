@@ -27,6 +27,7 @@ bool InteractionController::IsBoardOpen() const {
 }
 
 void InteractionController::OnTap(const Gesture& gesture) {
+  if (Table().isPaused) return;
   Card* card = CardOn(gesture.selection);
   if (card && !card->IsInSlot() && IsBoardOpen() && !tooltipUsed_ && !CheckIfBlockedByTutorial(false)) TapCard(*card);
   Table().tutorialController->OnTap(gesture);

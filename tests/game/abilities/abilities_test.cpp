@@ -4,6 +4,7 @@
 #include "engine/platform/terms.h"
 #include "game/behaviours/looking_behavior.h"
 #include "game/heist/deck/deck_creator.h"
+#include "game/shell/data/equipment_data_manager.h"
 #include "support/game_test.h"
 #include "support/heist_player.h"
 
@@ -129,6 +130,28 @@ TEST_F(AbilitiesTest, TheCloakObeysTheContractThieves) {
     EXPECT_EQ(Table().stealth, stealth);
     EXPECT_EQ(Table().gold, gold);
   }
+}
+
+TEST_F(AbilitiesTest, CompletesUpgradeTasksAtTheirThresholds) {
+  player().Stage({.board = "Treasure5 . . / . @ . / . . .", .stealth = 18, .slots = "Cloak1 Cloak1 RagePoison20"});
+  const auto thirdTaskOf = [](CardType type) -> const Upgrade& {
+    auto& cards = EquipmentDataManager::Instance->equipment.equipmentCards;
+    EquipmentCard& card = *std::ranges::find(cards, Name(type), &EquipmentCard::name);
+    card.isUnlocked = true;
+    card.upgrade[0] = card.upgrade[1] = {.isCompleted = true, .isUpgraded = true};
+    return card.upgrade[2];
+  };
+  const Upgrade& cloakTask = thirdTaskOf(Cloak);
+  const Upgrade& numbingTask = thirdTaskOf(NumbingPoison);
+
+  player().Use(0, CardAt(5));
+  EXPECT_FALSE(cloakTask.isCompleted);
+  player().Use(1, CardAt(5));
+  EXPECT_TRUE(cloakTask.isCompleted);
+  player().Use(2, CardAt(1));
+  EXPECT_FALSE(numbingTask.isCompleted);
+  player().Use(0, CardAt(1));
+  EXPECT_TRUE(numbingTask.isCompleted);
 }
 
 TEST_F(AbilitiesTest, ALitExitCostsNothingAndTheRemainderTakesTheFirstFreeSlot) {

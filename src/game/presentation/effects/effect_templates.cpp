@@ -80,7 +80,7 @@ ParticleSettings Flames(float rate, Vec2 box, Range size) {
 }
 
 ParticleSettings Flies() {
-  return {.sprite = "particleBell",
+  return {.sprite = "particleFly",
           .rate = 14,
           .duration = 0.7f,
           .box = {120, 60},
@@ -90,8 +90,7 @@ ParticleSettings Flies() {
           .drag = 1.5f,
           .size = {0.7f, 1.2f},
           .rotation = {-30, 30},
-          .spin = {-120, 120},
-          .color = kGleam};
+          .spin = {-120, 120}};
 }
 
 ParticleSettings Twinkle() {
