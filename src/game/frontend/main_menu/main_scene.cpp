@@ -17,22 +17,26 @@ constexpr Color kBedrock = Color::Hex(0x050a0e);
 // The arrow at the foot of a screen. Whoever taps it instead of swiping gets there too.
 class MoreBelowHint : public GestureListener {
  public:
-  MoreBelowHint(MenuScrollController& scroller, MainScreen below) : scroller_(scroller), below_(below) {}
+  MoreBelowHint(MenuScrollController& scroller, MainScreen below, Sprite& arrow) : scroller_(scroller), below_(below), arrow_(arrow) {}
 
  private:
+  // It fades as it rises, so that a tall screen does not show the one of the screen above.
+  void LateUpdate() override { arrow_->color.a = Clamp01(-gameObject().position().y / 900); }
   void OnTap(const Gesture& gesture) override {
     if (gesture.selection == &gameObject()) scroller_->MoveToScreen(below_);
   }
 
   Ref<MenuScrollController> scroller_;
   MainScreen below_;
+  Ref<Sprite> arrow_;
 };
 
 void AddMoreBelowHint(GameObject& screen, MenuScrollController& scroller, MainScreen below) {
   GameObject& hint = screen.AddChild("hint", {0, -940, -1});
   hint.Add<BoxCollider>(Vec2{260, 170});
-  hint.Add<MoreBelowHint>(scroller, below);
-  Animate(AddSprite(hint, "swipeArrow", {0, 0, 0}, main_order::kButtons), {.drift = {0, 10}, .dim = 0.35f});
+  Sprite& arrow = AddSprite(hint, "swipeArrow", {0, 0, 0}, main_order::kButtons);
+  Animate(arrow, {.drift = {0, 10}});
+  hint.Add<MoreBelowHint>(scroller, below, arrow);
 }
 
 GameObject& AddSwipeHint(GameObject& title) {

@@ -127,6 +127,8 @@ void BuildRooftops(GameObject& screen, MainController& main) {
   Animate(AddProp(screen, "catTail", {-250, -735}), {.seconds = 3.2f, .sway = 14});
   AddSleepingGnome(screen, *main.menuScrollController);
 
+  // The bat moves in after the tutorial.
+  if (!Prefs().GetBool(pref::kTutorialDone)) Animate(AddProp(screen, "belfryBell", {-330, 450}), {.seconds = 3, .sway = 5});
   main.settingsButton = AddSettingsBat(screen);
   main.GPloginButton = AddRoundButton(screen, "iconUser", {300, -630, 0}, kButtons, 170);
   AddMoreGamesButton(screen, {0, -680, 0}, kButtons);

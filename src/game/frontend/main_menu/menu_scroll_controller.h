@@ -33,6 +33,7 @@ class MenuScrollController : public GestureListener {
   void MoveToScreen(CurrentScreen screen);
   // Keeps the title and the footer attached to content that stands at `y`.
   void MoveByScroll(float y);
+  void MoveByTouch(float y) { MoveByScroll(y); }
 
  private:
   void Awake() override;

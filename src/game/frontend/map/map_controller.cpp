@@ -49,9 +49,13 @@ void MapController::FitToScreen() {
   rollBottom->localPosition.y = -length;
 }
 
-void MapController::LateUpdate() {
-  mapTop->SetPosition(content->position());
-  mapBottom->SetPosition(content->position() - Vec3{0, scrollUI->contentLength, 0});
+void MapController::UpdateMapTopPosition() { mapTop->SetPosition(content->position()); }
+
+void MapController::MoveByTouch(float y) { mapBottom->localPosition.y = y - scrollUI->contentLength; }
+
+void MapController::MoveByScroll(float y) {
+  UpdateMapTopPosition();
+  MoveByTouch(y);
 }
 
 void MapController::SavePosition() const {

@@ -28,9 +28,14 @@ class MapController : public Component {
   // Stores the scroll position and saves.
   void SavePosition() const;
 
+  // These keep the two ends attached to content that is scrolled to `y`.
+  void UpdateMapTopPosition();
+  void MoveByTouch(float y);
+  void MoveByScroll(float y);
+
  private:
   void Start() override;
-  void LateUpdate() override;
+  void LateUpdate() override { MoveByScroll(content->localPosition.y); }
 
   void FitToScreen();
   void Back();

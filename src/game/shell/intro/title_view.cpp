@@ -66,13 +66,13 @@ TitleView BuildTitleView(GameObject& parent) {
   view.house = AddLayer(parent, "titleHouse", {0, -660}, 12);
   view.groundBottom = AddLayer(parent, "titleNearRoofs", {0, TitleView::kGroundBottomY}, 15);
   view.logo = AddLayer(parent, "logo", {0, 450}, 16);
-  view.groundTop = AddLayer(parent, "titleClouds", {0, TitleView::kGroundTopY}, 19);
+  view.groundTop = AddLayer(parent, "titleClouds", {0, TitleView::kGroundTopY}, 15);
 
   view.roofs->SetScale(TitleView::kNearScale);
   view.wisp->SetScale(TitleView::kNearScale);
   view.signGlow = DressHouse(*view.house);
   LightLogo(*view.logo);
-  for (const float x : {-430.0f, 430.0f}) AddTiled(*view.logo, "titleThread", {8, 1400}, {x, 740, 0}, 15);
+  for (const float x : {-430.0f, 430.0f}) AddTiled(*view.logo, "titleThread", {8, 1400}, {x, 740, 0}, 14);
   return view;
 }
 

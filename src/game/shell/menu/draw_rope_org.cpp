@@ -32,8 +32,7 @@ DrawRopeOrg& AddRope(GameObject& parent, GameObject& from, GameObject& to, float
   line.width = kPiece.y;
   line.sortingOrder = order;
 
-  auto& rope = object.Add<DrawRopeOrg>();
-  rope.lineR = line;
+  auto& rope = object.Add<DrawRopeOrg>(line);
   rope.segments = std::max(1, RoundToInt(length / kPiece.x));
   rope.startAnchor = from;
   rope.endAnchor = to;

@@ -9,6 +9,8 @@ class LineRenderer;
 // Lays a line along the parabola in which a rope hangs between two points.
 class DrawRopeOrg : public Component {
  public:
+  explicit DrawRopeOrg(Ref<LineRenderer> line) : lineR(line) {}
+
   Ref<LineRenderer> lineR;
   // Larger is tauter.
   float a = 350;
