@@ -17,6 +17,11 @@ void BatTapAnim::OnFingerDown(const Gesture& gesture) {
   if (gesture.selection == &gameObject()) ToggleBat(true);
 }
 
+// A swipe that starts on it opens no menu.
+void BatTapAnim::OnDrag(const Gesture& gesture, DragPhase phase) {
+  if (phase == DragPhase::Started && gesture.selection == &gameObject()) ToggleBat(false);
+}
+
 Routine AsselWalkAnimationController::CoWalk() {
   while (true) {
     co_await Seconds{static_cast<float>(random::Int(3, 20))};

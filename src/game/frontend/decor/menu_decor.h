@@ -29,6 +29,7 @@ class BatTapAnim : public GestureListener {
 
  private:
   void OnFingerDown(const Gesture& gesture) override;
+  void OnDrag(const Gesture& gesture, DragPhase phase) override;
 };
 
 // A woodlouse that now and then walks to the other side of the screen.

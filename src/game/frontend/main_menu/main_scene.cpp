@@ -17,7 +17,8 @@ constexpr Color kBedrock = Color::Hex(0x050a0e);
 // The arrow at the foot of a screen. Whoever taps it instead of swiping gets there too.
 class MoreBelowHint : public GestureListener {
  public:
-  MoreBelowHint(MenuScrollController& scroller, MainScreen below, Sprite& arrow) : scroller_(scroller), below_(below), arrow_(arrow) {}
+  MoreBelowHint(MenuScrollController& scroller, MainScreen below, Sprite& arrow)
+      : scroller_(scroller), below_(below), arrow_(arrow) {}
 
  private:
   // It fades as it rises, so that a tall screen does not show the one of the screen above.

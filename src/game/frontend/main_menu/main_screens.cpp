@@ -128,7 +128,8 @@ void BuildRooftops(GameObject& screen, MainController& main) {
   AddSleepingGnome(screen, *main.menuScrollController);
 
   // The bat moves in after the tutorial.
-  if (!Prefs().GetBool(pref::kTutorialDone)) Animate(AddProp(screen, "belfryBell", {-330, 450}), {.seconds = 3, .sway = 5});
+  if (!Prefs().GetBool(pref::kTutorialDone))
+    Animate(AddProp(screen, "belfryBell", {-330, 450}), {.seconds = 3, .sway = 5});
   main.settingsButton = AddSettingsBat(screen);
   main.GPloginButton = AddRoundButton(screen, "iconUser", {300, -630, 0}, kButtons, 170);
   AddMoreGamesButton(screen, {0, -680, 0}, kButtons);
