@@ -107,7 +107,7 @@ void Bot::Fidget() {
 void Bot::UseEquipment() {
   const int slot = Roll(kInventorySlotCount);
   const Card* equipment = Table().inventoryCards[slot];
-  if (!equipment) return;
+  if (!equipment || equipment->Is(CardType::Chest)) return;
   const Card* target = &CardAt(1 + Roll(kCellCount));
   if (style_ == Style::Careful || Roll(4) > 0) {
     for (const Card* card : Table().cards.ByColumn()) {

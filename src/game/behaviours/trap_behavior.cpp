@@ -32,11 +32,11 @@ Routine TrapBehavior::CoActivateTrap() {
   Forget();
   StartRoutine(CoDisplayDebris());
   StartRoutine(CoPlayTrapSound());
-  switch (trapType) {
-    case TrapType::Alarm: RaiseNeighbours(); break;
-    case TrapType::Light: co_await CoLightNeighbours(); break;
-    case TrapType::Noise: TurnLookers(); break;
-  }
+  if (trapType == TrapType::Alarm) RaiseNeighbours();
+  if (trapType == TrapType::Noise) TurnLookers();
+  if (trapType == TrapType::Light) StartRoutine(CoDisplayEffect("FireTrapParticle", 0.35f, card, 60));
+  co_await Seconds{0.5f};
+  if (trapType == TrapType::Light) LightNeighbours();
 }
 
 void TrapBehavior::RaiseNeighbours() {
@@ -49,13 +49,10 @@ void TrapBehavior::RaiseNeighbours() {
   }
 }
 
-Routine TrapBehavior::CoLightNeighbours() {
-  StartRoutine(CoDisplayEffect("FireTrapParticle", 0.35f, card, 60));
+void TrapBehavior::LightNeighbours() {
   for (Card* target : Table().cards.Beside(card->cell())) {
-    if (IsWithinReach(*target) && !target->cardState->isIlluminated) cardsAlarmedByThisTrap.push_back(target->ID());
-  }
-  co_await Seconds{0.5f};
-  for (Card* target : CardsWithIDs(cardsAlarmedByThisTrap)) {
+    if (!IsWithinReach(*target) || target->cardState->isIlluminated) continue;
+    cardsAlarmedByThisTrap.push_back(target->ID());
     StartRoutine(CoDisplayEffect("LittleFireParticle", 0.35f, target, 0));
     Log(fmt::format("light Card: {}", target->ID()));
     // A doused light stays dark, and would never lose the mark.

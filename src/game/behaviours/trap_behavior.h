@@ -23,7 +23,9 @@ class TrapBehavior : public CardComponent {
   std::vector<int> cardsAlarmedByThisTrap;
 
   void Setup();
+  // Ends once the effect has struck.
   Routine CoActivateTrap();
+  bool HasLitCards() const { return trapType == TrapType::Light && !cardsAlarmedByThisTrap.empty(); }
   // Undoes the effect, except for a noise's turns: those are recorded on the lookers.
   void DeactivateTrap();
   // The move is made: the effect stays.
@@ -32,7 +34,7 @@ class TrapBehavior : public CardComponent {
 
  private:
   void RaiseNeighbours();
-  Routine CoLightNeighbours();
+  void LightNeighbours();
   void TurnLookers();
 
   void Mark(Card& target);

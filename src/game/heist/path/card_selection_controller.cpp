@@ -45,6 +45,11 @@ bool SpendSilentStep() {
   return true;
 }
 
+// Then other cards are in mid-flip, and their values are not final until it is over.
+bool ChangesLight(const Card& card) {
+  return card.cardState->canIlluminate || (card.cardState->isTrap && card.Get<TrapBehavior>()->HasLitCards());
+}
+
 void PlayJoiningSounds(const Card& card) {
   const CardState& state = *card.cardState;
   Audio().Play(fmt::format("turn{}", Table().selectedCards.size()));
@@ -99,8 +104,7 @@ Routine CardSelectionController::CoMeetTrap(Ref<Card> trap) {
     trap->Get<TrapBehavior>()->trapState = TrapBehavior::TrapState::disarmed;
     Announce(*trap, "DisarmTrap", "trap.disarm");
   } else {
-    StartRoutine(trap->Get<TrapBehavior>()->CoActivateTrap());
-    co_await Seconds{0.5f};
+    co_await trap->Get<TrapBehavior>()->CoActivateTrap();
   }
 }
 
@@ -163,7 +167,7 @@ void CardSelectionController::CoAddCardToSeletedCards(Card& cardToAdd) {
   if (table.selectedCards.size() == 2 && !table.cardPlayer->cardState->isHighlighted) {
     table.cardPlayer->ToggleHighlight(true);
   }
-  StartRoutine(table.previewUIController->CoUpdatePreviewUI(cardToAdd.cardState->canIlluminate, true, false));
+  StartRoutine(table.previewUIController->CoUpdatePreviewUI(ChangesLight(cardToAdd), true, false));
   if (CurrentGameMode() == GameMode::Tutorial) AdvanceTutorial(cardToAdd);
 }
 

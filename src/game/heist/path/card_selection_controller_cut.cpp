@@ -51,8 +51,11 @@ Routine CardSelectionController::CoDeselectCard(Ref<Card> cardToDeselect) {
   LowerLeavingCards(stopAt);
   co_await Seconds{0.21f};
 
+  // Once a light has come back, values change until the flips are over; the last preview must not come before that.
+  bool waitsForLight = false;
   for (size_t i = path.size(); i-- > stopAt;) {
     const Ref<Card> card = path[i];
+    waitsForLight |= card->cardState->canIlluminate;
     Audio().Play("cardSelection");
     card->cardState->isSelected = card->cardState->isFreeSneak = false;
     if (card->cardState->hasClimbingGloves) {
@@ -61,7 +64,7 @@ Routine CardSelectionController::CoDeselectCard(Ref<Card> cardToDeselect) {
     } else {
       co_await CoUndoReactions(card);
     }
-    StartRoutine(CoRemoveCardFromSelectedCards(card, card->cardState->canIlluminate, i == stopAt));
+    StartRoutine(CoRemoveCardFromSelectedCards(card, waitsForLight, i == stopAt));
   }
 }
 
@@ -86,7 +89,7 @@ Routine CardSelectionController::CoUndoReactions(Ref<Card> card) {
   }
   if (auto* dog = card->Get<DogBehavior>()) dog->BuffGuards();
   if (auto* trap = card->Get<TrapBehavior>()) {
-    const bool putsOutLights = trap->trapType == TrapBehavior::TrapType::Light && !trap->cardsAlarmedByThisTrap.empty();
+    const bool putsOutLights = trap->HasLitCards();
     trap->DeactivateTrap();
     if (putsOutLights) co_await Seconds{0.5f};
   }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/audio/audio.h"
+#include "game/heist/path/preview_ui_controller.h"
+#include "support/game_test.h"
+#include "support/heist_player.h"
+
+namespace bw {
+
+class HeistTest : public GameTest {
+ protected:
+  HeistPlayer player() const { return HeistPlayer(*game); }
+
+  void EnterAs(ContractThief thief, std::string loadout = "") {
+    const GameMode mode = thief == ContractThief::None ? GameMode::Normal : GameMode::Contract;
+    player().Enter({.mode = mode, .loadout = std::move(loadout), .thief = thief});
+  }
+
+  // Confirms the path and stops as the turn ends, before the next deal can change anything.
+  void WalkPath() {
+    const int turn = Table().turn;
+    game->Hold(Driver::ScreenPosition(Table().cardPlayer));
+    ASSERT_TRUE(game->WaitUntil([turn] { return Table().turn != turn || Table().gameEnd; }));
+  }
+
+  static Vec2 ScreenAt(int cell) { return Driver::ScreenPosition(CardAt(cell)); }
+  static CardState& StateAt(int cell) { return *CardAt(cell).cardState; }
+
+  // In cell numbers.
+  static std::string Path() {
+    std::string cells;
+    for (const Card* card : Table().selectedCards) cells += std::to_string(card->cell().Index() + 1);
+    return cells;
+  }
+};
+
+}  // namespace bw

@@ -1,0 +1,130 @@
+#include "engine/platform/terms.h"
+#include "heist_test.h"
+
+namespace bw {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using BoardInput = HeistTest;
+
+constexpr char kEmptyRoom[] = "@ . . / . . . / . . .";
+
+TEST_F(BoardInput, TapsBuildAndCutThePath) {
+  const struct {
+    const char *why, *board, *taps, *path;
+  } cases[] = {
+      {"too far", kEmptyRoom, "139", ""},
+      {"crossing a step", ". . . / @ . . / . . .", "215", "21"},
+      {"the last card goes alone", kEmptyRoom, "23699", "236"},
+      {"a middle card stays", kEmptyRoom, "23693", "23"},
+      {"the first card takes all along", kEmptyRoom, "2362", ""},
+      {"so does the thief", kEmptyRoom, "2361", ""},
+      {"nothing follows the exit", "@ Exit . / . . . / . . .", "23", "2"},
+      {"unless it is gloved", "@ Exit* . / . . . / . . .", "23", "23"},
+      {"a lit door opens from one side", "@ Door> . / . Torch . / . . .", "2", ""},
+      {"so does one that is seen", "@ Door_ Owl< / . . . / . . .", "252", "52"},
+      {"lit and seen it is shut", "@ Door< Guard< / . Torch . / . . .", "2", ""},
+  };
+  for (const auto& tried : cases) {
+    player().Stage({tried.board});
+    player().Tap(tried.taps);
+    EXPECT_EQ(Path(), tried.path) << tried.why;
+  }
+}
+
+TEST_F(BoardInput, OneThiefTakesNothingBackButALoneExit) {
+  EnterAs(ContractThief::NoTakeBacks);
+  player().Stage({"@ . . / Exit . . / . . ."});
+  player().Tap("41");
+  EXPECT_EQ(Path(), "4");
+  player().Tap("423321");
+  EXPECT_EQ(Path(), "23");
+}
+
+TEST_F(BoardInput, AHoldExplainsAndTheNextTapCounts) {
+  player().Stage({"@ Torch . / . . . / . . ."});
+  for (const auto& [cell, term] : {std::pair{2, "cardDesc.Torch"}, {1, "game.move.desc"}}) {
+    game->FingerDown(ScreenAt(cell));
+    game->Wait(1.5);
+    EXPECT_THAT(Driver::Texts(), Contains(Translate(term)));
+    game->FingerUp();
+    game->Wait(1);
+    EXPECT_THAT(Driver::Texts(), Not(Contains(Translate(term))));
+  }
+  player().Tap("23");
+
+  // Let go before the ring has closed: neither a move nor a tap.
+  game->FingerDown(ScreenAt(1));
+  game->Wait(0.6);
+  game->FingerUp();
+  game->Wait(2);
+  EXPECT_EQ(Path(), "23");
+  EXPECT_TRUE(Table().TakesInput());
+}
+
+TEST_F(BoardInput, StaysClosedUntilASlowCutIsDone) {
+  player().Stage({"@ LightTrap . / . . LightTrap / . . .", 4});
+  player().Tap("4269");
+  ASSERT_EQ(Path(), "4269");
+  game->Tap(ScreenAt(1));
+  player().AwaitTurn();
+  EXPECT_EQ(Path(), "");
+}
+
+TEST_F(BoardInput, AnOlderPreviewDoesNotOpenItDuringAnAbility) {
+  player().Stage({"@ . . / . . . / . . Treasure", 10, 0, "RopeArrow3"});
+  const Vec2 slot = Driver::ScreenPosition(Table().inventoryCards[0]);
+  game->Drag(slot, {5, 5});
+  player().AwaitTurn();
+  game->Drag(slot, ScreenAt(9), 0.3);
+  player().AwaitTurn();
+  EXPECT_EQ(Table().cardPlayer->cell(), CellAt(9));
+}
+
+TEST_F(BoardInput, APauseCancelsAHoldAndADrag) {
+  player().Stage({"@ . . / . Treasure . / . . .", 10, 0, "BlackJack3"});
+  const Ref<Card> blackJack = Table().inventoryCards[0];
+  const Vec2 slot = Driver::ScreenPosition(blackJack);
+  const auto pauseAndGoOn = [this] {
+    game->Back();
+    game->Wait(1.5);
+    game->FingerUp();
+    game->PressWhenReady("Close");
+    player().AwaitTurn();
+  };
+
+  game->FingerDown(slot);
+  game->FingerMove(ScreenAt(5));
+  game->Wait(0.5);
+  ASSERT_TRUE(StateAt(5).isHighlighted);
+  pauseAndGoOn();
+  EXPECT_FALSE(StateAt(5).isHighlighted);
+  EXPECT_LT(Length(Driver::ScreenPosition(blackJack) - slot), 1);
+
+  player().Tap("23");
+  game->FingerDown(ScreenAt(1));
+  pauseAndGoOn();
+  EXPECT_EQ(Table().turn, 1);
+  EXPECT_EQ(Path(), "23");
+}
+
+TEST_F(BoardInput, TheShadowStepHintShowsOnceAndItsLastTapPicksNoCard) {
+  player().Enter();
+  LayTable({"@ Guard< . / . . . / . . .", 0});
+  game->Wait(2);
+  for (const char* page : {"tutorial.10.2", "tutorial.10.3", "tutorial.10.4"}) {
+    EXPECT_THAT(Driver::Texts(), Contains(Translate(page)));
+    EXPECT_FALSE(Table().TakesInput());
+    game->Tap(ScreenAt(2));
+    game->Wait(1);
+  }
+  EXPECT_EQ(Path(), "");
+
+  LayTable({"@ Guard< . / . . . / . . .", 0});
+  game->Wait(2);
+  EXPECT_TRUE(Table().TakesInput());
+}
+
+}  // namespace
+}  // namespace bw
