@@ -32,7 +32,7 @@ void RunFrameLoop(App& app, Window& window) {
     Deliver(window.PollEvents());
     const Clock::time_point now = Clock::now();
     app.Step(std::min<Duration>(now - std::exchange(previous, now), kLongestFrame).count());
-    window.Present();
+    if (window.Paint()) window.Show();
 
     const Duration period = window.isMinimized() ? kLongestFrame : Duration(1.0 / device.targetFrameRate);
     due = std::max(due + std::chrono::duration_cast<Clock::duration>(period), Clock::now());

@@ -33,7 +33,7 @@ Driver::~Driver() = default;
 void Driver::Open() {
   const Surroundings surroundings{.seed = options_.seed++,
                                   .clock = [this] { return Now(); },
-                                  .audio = AudioMode::Silent,
+                                  .audio = options_.audio,
                                   .browser = [this](const std::string& url) { openedUrls_.push_back(url); }};
   program_ = std::make_unique<Program>(options_.game, surroundings);
   isStarted_ = false;
@@ -79,7 +79,7 @@ void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     Web().WaitUntilIdle();
     ++frames_;
-    program_->app().Step(1.0 / kStepsPerSecond);
+    options_.runFrame([this] { program_->app().Step(1.0 / kStepsPerSecond); });
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/core/game_object.h"
 #include "engine/platform/date_time.h"
 #include "fixtures/temp_folder.h"
@@ -22,6 +23,9 @@ struct DriverOptions {
   std::uint64_t seed = 1;
   // In UTC, for the device and the embedded server.
   DateTime now{2026, 12, 17, 12};
+  AudioMode audio = AudioMode::Silent;
+  // Has to call `step`, which runs one frame; the bench times and draws frames here.
+  std::function<void(const std::function<void()>& step)> runFrame = [](const auto& step) { step(); };
 };
 
 struct ScreenButton {

@@ -80,14 +80,15 @@ void Window::Track(const SDL_WindowEvent& event, Events& events) {
   }
 }
 
-bool Window::Present() {
+bool Window::Paint() {
   if (isMinimized_) return false;
   frame_.Collect();
   if (!std::exchange(isDamaged_, false) && frame_ == shown_) return false;
   surface_->Paint(frame_);
-  surface_->Show();
   std::swap(frame_, shown_);
   return true;
 }
+
+void Window::Show() { surface_->Show(); }
 
 }  // namespace bw

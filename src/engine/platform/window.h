@@ -38,9 +38,10 @@ class Window {
 
   // Sleeps up to `waitSeconds` for the first event.
   Events PollEvents(double waitSeconds = 0);
-  // Shows the World, unless the window is minimised or shows just that already; answers whether it drew. It does not
-  // wait for the display, so the caller paces the frames.
-  bool Present();
+  // Makes the World's draw calls, unless the window is minimised or shows just that already; answers whether it did.
+  bool Paint();
+  // Rasterises and shows what Paint drew. It does not wait for the display, so the caller paces the frames.
+  void Show();
 
  private:
   void Translate(const SDL_Event& event, Events& events);

@@ -1,0 +1,188 @@
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "engine/core/scenes.h"
+#include "engine/core/world.h"
+#include "engine/platform/preference_store.h"
+#include "engine/platform/window.h"
+#include "game/shell/data/heist_data_manager.h"
+#include "game/shell/pref_keys.h"
+#include "game/shell/scene_names.h"
+#include "measures.h"
+#include "process.h"
+#include "support/bot.h"
+
+namespace bw::bench {
+namespace {
+
+constexpr glm::ivec2 kScreen{720, 1280};
+constexpr double kFramePeriod = 1000.0 / Driver::kStepsPerSecond;
+
+void StartAsRegular(Driver& game) {
+  Prefs().SetInt(pref::kTotalWins, 50);
+  game.Start();
+  Prefs().SetBool(pref::kTutorialDone, true);
+}
+
+// Castles and equipment take turns.
+void EnterHeist(Driver& game, int number) {
+  const auto card = [number](int slot) { return (3 * number + slot) % 12; };
+  ChooseHeist({.castle = number % kCastleCount, .loadout = fmt::format("{},{},{}", card(0), card(1), card(2))});
+  game.GoToScene(scene::kGame);
+}
+
+// Up to and including the result screen.
+void PlayHeist(Driver& game, int number) {
+  Bot(game, Bot::Style::Careful, number).PlayHeist();
+  game.Wait(8);
+}
+
+// The times of a run of frames, in milliseconds.
+struct FrameTimes {
+  // The update and the draw calls.
+  std::vector<double> own;
+  // With the rasteriser and the X server.
+  std::vector<double> whole;
+
+  void Add(Window& window, const std::function<void()>& step) {
+    const Stopwatch stopwatch;
+    window.PollEvents();
+    step();
+    const bool hasPainted = window.Paint();
+    own.push_back(stopwatch.Milliseconds());
+    if (hasPainted) window.Show();
+    whole.push_back(stopwatch.Milliseconds());
+  }
+
+  // By how much these frames would have held up a game that runs in real time.
+  double Delay() const {
+    double delay = 0;
+    for (const double time : whole) delay += std::max(0.0, time - kFramePeriod);
+    return delay;
+  }
+};
+
+Row OwnWorkRow(const FrameTimes& heist, const FrameTimes& menu) {
+  const double inHeist = Percentile(heist.own, 99), inMenu = Percentile(menu.own, 99);
+  return {"the game's own work per frame",
+          fmt::format("99th percentile {:.2f} ms in a heist, {:.2f} ms in the main menu", inHeist, inMenu),
+          "under 1 ms", std::max(inHeist, inMenu) < 1};
+}
+
+Row WholeFramesRow(const std::string& place, const FrameTimes& frames) {
+  const double usual = Percentile(frames.whole, 99), longest = Percentile(frames.whole, 100);
+  return {"whole frames at 720x1280 in " + place,
+          fmt::format("99th percentile {:.1f} ms, longest {:.0f} ms", usual, longest), "under 16.7 ms; none over 50 ms",
+          usual < 16.7 && longest <= 50};
+}
+
+}  // namespace
+
+Rows MeasureMemory() {
+  constexpr int kWarmUpHeists = 12, kHeists = 200;
+  // Drawing every frame would take an hour, and load the same pictures.
+  constexpr int kFramesPerPicture = 90;
+
+  const double empty = [] {
+    const Process window("empty-window");
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    return ResidentMebibytes(window.id());
+  }();
+
+  Window window("Brasswick", kScreen);
+  int frames = 0;
+  double peak = 0;
+  const auto runFrame = [&](const std::function<void()>& step) {
+    step();
+    if (++frames % kFramesPerPicture != 0) return;
+    if (window.Paint()) window.Show();
+    peak = std::max(peak, ResidentMebibytes(getpid()));
+  };
+  Driver game({.audio = AudioMode::Device, .runFrame = runFrame});
+  StartAsRegular(game);
+
+  std::vector<double> peaks;
+  for (int number = 0; number < kWarmUpHeists + kHeists; ++number) {
+    EnterHeist(game, number);
+    peak = 0;
+    PlayHeist(game, number);
+    peaks.push_back(peak);
+  }
+  const double early = Percentile({peaks.begin(), peaks.begin() + kWarmUpHeists}, 100);
+  const double late = Percentile({peaks.end() - kWarmUpHeists, peaks.end()}, 100);
+  const double growth = 100 * (late / early - 1);
+  return {{"memory in a heist at 720x1280",
+           fmt::format("{:.0f} MiB, an empty window's {:.0f} plus {:.0f}; {:+.1f}% after {} heists", early, empty,
+                       early - empty, growth, kHeists),
+           "plus 80 MiB at most; under 2% more", early - empty <= 80 && growth < 2}};
+}
+
+Rows MeasureFrames() {
+  constexpr int kHeists = 3;
+  Window window("Brasswick", kScreen);
+  FrameTimes current;
+  Driver game({.audio = AudioMode::Device, .runFrame = [&](const auto& step) { current.Add(window, step); }});
+  StartAsRegular(game);
+  game.WaitForScene(scene::kIntro);
+
+  std::map<std::string, FrameTimes> inScene;
+  double slowestChange = 0;
+  const auto visit = [&](const std::function<void()>& enter, const std::function<void()>& stay) {
+    current = {};
+    enter();
+    const double change = current.Delay();
+    slowestChange = std::max(slowestChange, change);
+    const std::string name = scenes::ActiveName();
+    current = std::move(inScene[name]);
+    stay();
+    fmt::print(
+        stderr,
+        "  {:<17} change {:3.0f} ms; frames: median {:4.1f}, 99th {:4.1f}, longest {:3.0f}; own work: 99th {:.2f}\n",
+        name, change, Percentile(current.whole, 50), Percentile(current.whole, 99), Percentile(current.whole, 100),
+        Percentile(current.own, 99));
+    inScene[name] = std::move(current);
+  };
+  const auto lookAround = [&game] {
+    for (const float way : {1.0f, -1.0f, -1.0f, 1.0f}) {
+      const Vec2 from = Vec2(kScreen) / 2.0f - way * Vec2{250, 150};
+      game.Drag(from, Vec2(kScreen) - from);
+      game.Wait(2);
+    }
+  };
+
+  visit([] {}, [&] { game.Wait(18); });
+  for (const char* name : {scene::kMain, scene::kMap, scene::kLessons, scene::kGuildMaster, scene::kHideout}) {
+    if (World::Current().HasScene(name)) visit([&] { game.GoToScene(name); }, lookAround);
+  }
+  for (int number = 0; number < kHeists; ++number) {
+    visit([&] { EnterHeist(game, number); }, [&] { PlayHeist(game, number); });
+  }
+  const FrameTimes &heist = inScene[scene::kGame], &menu = inScene[scene::kMain];
+  return {OwnWorkRow(heist, menu),
+          WholeFramesRow("a heist", heist),
+          WholeFramesRow("the main menu", menu),
+          {"a scene change, beyond its fades and waits", fmt::format("{:.0f} ms for the slowest", slowestChange),
+           "under 200 ms", slowestChange < 200}};
+}
+
+Rows MeasureWindowless() {
+  constexpr int kHeists = 24;
+  int frames = 0;
+  const auto runFrame = [&frames](const std::function<void()>& step) {
+    step();
+    ++frames;
+  };
+  const Stopwatch stopwatch;
+  Driver game({.runFrame = runFrame});
+  StartAsRegular(game);
+  for (int number = 0; number < kHeists; ++number) {
+    EnterHeist(game, number);
+    PlayHeist(game, number);
+  }
+  const double speed = frames * kFramePeriod / stopwatch.Milliseconds();
+  return {{"windowless play", fmt::format("{:.0f} times real time", speed), "at least 300 times", speed >= 300}};
+}
+
+}  // namespace bw::bench
