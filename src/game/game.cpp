@@ -3,6 +3,7 @@
 #include "engine/core/scenes.h"
 #include "game/frontend/main_menu/main_controller.h"
 #include "game/frontend/map/map_controller.h"
+#include "game/guildmaster/guild_master_controller.h"
 #include "game/presentation/heist_scene.h"
 #include "game/shell/intro/intro_controller.h"
 #include "game/shell/load_controller.h"
@@ -18,6 +19,7 @@ Game::Game(Addresses addresses) : addresses_(std::move(addresses)) {
   scenes::Register(scene::kIntro, BuildIntroScene);
   scenes::Register(scene::kMain, BuildMainScene);
   scenes::Register(scene::kMap, BuildMapScene);
+  scenes::Register(scene::kGuildMaster, BuildGuildMasterScene);
   scenes::LoadAsync(scene::kSplash);
 }
 

@@ -30,8 +30,10 @@ void AndroidBackButtonController::Update() {
   LoadManager& loader = *LoadManager::Instance;
   const std::string& here = loader.GetCurrentScene();
 
-  if (here == scene::kLessons || here == scene::kVault || here == scene::kGuildMaster || here == scene::kMap) {
+  if (here == scene::kLessons || here == scene::kVault || here == scene::kMap) {
     loader.ChangeScene(scene::kMain);
+  } else if (here == scene::kGuildMaster) {
+    PassToMenu({kGuildMaster});
   } else if (here == scene::kHideout) {
     if (!PassToMenu({kContractHighscore})) loader.ChangeScene(scene::kMain);
   } else if (here == scene::kMain) {

@@ -1,3 +1,4 @@
+#include "game/guildmaster/guild_master_card.h"
 #include "game/heist/cards/card.h"
 
 #include "game/behaviours/alert_behavior.h"
@@ -94,6 +95,8 @@ void Card::OnDespawned() {
 void Card::Create(CardType type, int startValue) {
   cardType = type;
   cardClass = GetCardClassFromType(type);
+  // At the guild master a card is only a picture, without rule state.
+  if (auto* exhibit = Get<GuildMasterCard>()) return exhibit->Setup(startValue);
   SetupCard();
   cardState->value = startValue;
   cardState->Setup();

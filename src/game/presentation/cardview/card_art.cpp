@@ -20,11 +20,6 @@ using enum CardType;
 
 bool HasFigure(CardType type) { return IsLooker(type) || IsTrap(type) || type == Traitor || type == Torch; }
 
-std::string PortraitName() {
-  const int thief = ThiefID(ActiveContractThief());
-  return thief > 0 ? fmt::format("cardAnimationThief{}", thief) : "cardAnimationMagpie";
-}
-
 }  // namespace
 
 void AttachCardArt(Card& card) {
@@ -34,13 +29,17 @@ void AttachCardArt(Card& card) {
   card.hasAnimation = type == Player || (HasFigure(type) && !isStill);
 
   if (type == Player) {
-    card.Get<CardAnimationController>()->AttachPortrait(PortraitName());
+    card.Get<CardAnimationController>()->AttachPortrait(PortraitName(ThiefID(ActiveContractThief())));
   } else if (isStill) {
     card.cardUI->staticCardImage = GamePool().Spawn<Sprite>("StaticCardImage", card.cardUI->body);
     card.cardUI->staticCardImage->color = kWhite;
   } else if (type == Crow || type == Nightingale || type == Sparrow) {
     card.cardUI->cardTypeText->gameObject().SetActive(true);
   }
+}
+
+std::string PortraitName(int thiefID) {
+  return thiefID > 0 ? fmt::format("cardAnimationThief{}", thiefID) : "cardAnimationMagpie";
 }
 
 std::string FaceSprite(CardType type, bool illuminated) {

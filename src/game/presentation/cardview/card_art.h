@@ -13,6 +13,9 @@ class Card;
 // `hasAnimation` and `hasStaticCardImage`; the view takes the art off again when the card returns to its pool.
 void AttachCardArt(Card& card);
 
+// The clip of a contract thief, or for 0 that of the player's own.
+std::string PortraitName(int thiefID);
+
 // The names of a card type's sprites. A figure stands on a plain face; a chest's face is the current heist's.
 std::string FaceSprite(CardType type, bool illuminated);
 // What replaces a figure in still-image mode.

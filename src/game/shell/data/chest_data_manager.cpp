@@ -11,8 +11,12 @@ std::string EmptyChests() { return records::CompactTemplate("chests.json"); }
 }  // namespace
 
 void CurrentUnlock::Fields(RecordIO& io) {
-  io.Quoted("hasChest", hasChest).Quoted("type", type).Quoted("rank", rank);
-  io.Require(!hasChest || IsHeistID(type), "a chest is of no heist");
+  const bool isSound = io.Attempt([this](RecordIO& slot) {
+    slot.Quoted("hasChest", hasChest).Quoted("type", type).Quoted("rank", rank);
+    slot.Require(!hasChest || IsHeistID(type), "a chest is of no heist");
+  });
+  // One unreadable slot must not cost the chests in the others.
+  if (!isSound) *this = {};
 }
 
 void Inventory::Fields(RecordIO& io) { CurrentUnlock::Fields(io.Field("slot", slot)); }

@@ -65,6 +65,15 @@ RecordIO& RecordIO::Require(bool holds, std::string_view otherwise) {
   return *this;
 }
 
+bool RecordIO::Attempt(const Walk& fields) {
+  try {
+    fields(*this);
+    return true;
+  } catch (const BadRecord&) {
+    return false;
+  }
+}
+
 void RecordIO::Expect(bool holds, const char* what) {
   if (!holds) Require(false, std::string(key_) + " is not " + what);
 }

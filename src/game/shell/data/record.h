@@ -52,6 +52,9 @@ class RecordIO {
   RecordIO& Require(bool holds, std::string_view otherwise);
 
   using Walk = std::function<void(RecordIO&)>;
+  // Runs `fields`, and answers false where that would have failed the whole record.
+  bool Attempt(const Walk& fields);
+
   static std::string Write(const Walk& fields);
   // Answers what is wrong with the text, if anything.
   static std::optional<std::string> Read(std::string_view text, const Walk& fields);

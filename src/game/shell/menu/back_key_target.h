@@ -10,6 +10,7 @@ inline constexpr char kUsername[] = "UsernameMenu";
 inline constexpr char kLogin[] = "GPLoginMenu";
 inline constexpr char kCrossPromo[] = "CrossPromoUI";
 inline constexpr char kContractHighscore[] = "ContractHighscoreMenu";
+inline constexpr char kGuildMaster[] = "GuildMaster";
 inline constexpr char kPause[] = "PauseMenu";
 inline constexpr char kResult[] = "ResultMenu";
 }  // namespace menu_name

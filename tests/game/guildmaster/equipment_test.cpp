@@ -1,0 +1,169 @@
+#include "engine/platform/language.h"
+#include "engine/platform/terms.h"
+#include "engine/graphics/text.h"
+#include "engine/ui/scroll_area.h"
+#include "game/shell/data/thief_data_manager.h"
+#include "guild_test.h"
+#include "support/heist_player.h"
+
+namespace bw {
+namespace {
+
+using testing::Contains;
+
+class EquipmentTest : public GuildTest {
+ protected:
+  void VisitWith(const std::string& loadout, int unlockedCards = 4) {
+    Launch();
+    for (int id = 0; id < unlockedCards; ++id) Record(id).isUnlocked = true;
+    Prefs().SetString(pref::kSelectedEquipmentCards, loadout);
+    Visit(Menu::equipment);
+  }
+
+  static Vec2 Slot() { return At(Carousel().selectionSlot); }
+
+  // Each card rests in the one place that the menu has it in.
+  static void ExpectTidy() {
+    for (GuildMasterCard* card : Carousel().cards) {
+      SCOPED_TRACE(card->ID);
+      const bool isSelected = card == Carousel().cardInSelectionSlot;
+      EXPECT_EQ(card->inContent + isSelected + Carousel().IsInLoadout(*card), 1);
+      EXPECT_EQ(Vec2(card->gameObject().localPosition), card->inContent ? Vec2(card->home()) : Vec2(0, 0));
+      EXPECT_NEAR(card->gameObject().localScale.x, 0.9237f, 1e-4);
+    }
+  }
+};
+
+TEST_F(EquipmentTest, DragsFillSwapAndEmptyTheLoadout) {
+  for (const auto& [width, height] : kScreenSizes) {
+    SCOPED_TRACE(height);
+    NewProfile({.game = {.screen = {{width, height}}}});
+    VisitWith("0");
+    const auto& slots = Carousel().inventorySlots;
+    Select(2);
+    Drag(Carousel().selectionSlot, slots[2]);
+    EXPECT_EQ(Loadout(), "0,2");
+    Select(1);
+    Drag(Carousel().selectionSlot, slots[0]);
+    EXPECT_EQ(Loadout(), "1,2") << "a swap";
+    Drag(slots[0], slots[1]);
+    EXPECT_TRUE(Carousel().inventoryCards[0]) << "a seated card goes back into its own slot";
+    Drag(slots[2], Carousel().selectionSlot);
+    EXPECT_EQ(Loadout(), "1");
+    Drag(slots[0], Carousel().selectionSlot);
+    EXPECT_EQ(Loadout(), "");
+    EXPECT_EQ(Carousel().cardInSelectionSlot, Carousel().cards[1]);
+    Select(4);
+    Drag(Carousel().selectionSlot, slots[1]);
+    EXPECT_EQ(Loadout(), "") << "a locked card stays";
+    game->Wait(1);
+    ExpectTidy();
+  }
+}
+
+TEST_F(EquipmentTest, ASwipeComesToRestWithACardInTheSlot) {
+  VisitWith("1");
+  // From the selected card itself, and hard enough to hit the far end.
+  game->Drag(Slot(), Slot() - Vec2{340, 0}, 0.05);
+  game->Wait(3);
+  EXPECT_EQ(Selected(), Equipment::kCount - 1);
+  game->Wheel(Slot(), 1);
+  game->Wait(2);
+  EXPECT_EQ(Selected(), Equipment::kCount - 2);
+  EXPECT_FLOAT_EQ(Carousel().scrollUI->offset(), 315 * Selected());
+  EXPECT_EQ(Loadout(), "1");
+  ExpectTidy();
+}
+
+TEST_F(EquipmentTest, ASwipeOrAnUnlockDuringAMenuSwapDisturbsNothing) {
+  VisitWith("0", 1);
+  EquipmentDataManager::Instance->AddInsignia(0);
+  Select(1);
+  game->Press("OpenChests");
+  game->Press("Unlock");
+  game->Drag(Slot(), Slot() - Vec2{300, 0}, 0.9);
+  game->Wait(0.7);
+  EXPECT_GT(Selected(), 1);
+  EXPECT_FALSE(Scene().canTap);
+  Settle();
+  game->Wait(0.5);
+  EXPECT_FALSE(Record(1).isUnlocked);
+  EXPECT_EQ(Scene().Chests->localPosition.y, 0);
+  EXPECT_LT(At(Scene().Equipment).y, 0);
+  EXPECT_LT(At(Scene().Inventory).y, 0);
+  EXPECT_EQ(Prefs().GetInt(pref::kLastGuildMasterMenu), 2);
+}
+
+TEST_F(EquipmentTest, AnOverlongLoadoutSeatsItsFirstThreeValidEntries) {
+  VisitWith("x,3,99,1,2,0");
+  for (const auto [slot, id] : {std::pair{0, 3}, {1, 1}, {2, 2}}) EXPECT_EQ(Carousel().inventoryCards[slot]->ID, id);
+  ExpectTidy();
+}
+
+TEST_F(EquipmentTest, AClaimRaisesTheLevelAndShowsTheNextTask) {
+  Launch();
+  Record(0).upgrade[0].isCompleted = true;
+  Visit(Menu::equipment);
+  game->Press("Unlock");
+  EXPECT_EQ(Carousel().cards[0]->valueText->text(), "3");
+  EXPECT_THAT(Driver::Texts(), Contains(Translate("upgrade.0.1")));
+  EXPECT_FALSE(Driver::FindButton("Unlock"));
+
+  game->Relaunch(Driver::Exit::Killed);
+  Visit(Menu::equipment);
+  EXPECT_EQ(Record(0).level, 3);
+  EXPECT_TRUE(Record(0).upgrade[0].isUpgraded);
+}
+
+TEST_F(EquipmentTest, AContractVisitEditsOnlyItsThiefAndEndsOnEveryWayOut) {
+  for (const bool byKey : {true, false}) {
+    NewProfile();
+    Launch();
+    ChooseHeist({.mode = GameMode::Contract, .loadout = "0,1", .thief = ContractThief::DoubleGold});
+    const std::string& thiefs = ThiefDataManager::Instance->thieves.thief[7].selectedEquipmentCards;
+    Prefs().SetString(pref::kSelectedEquipmentCards, "0");
+    Prefs().SetBool(pref::kContractEquipment, true);
+    Visit(Menu::chests);
+    for (const char* handler : {"OpenChests", "OpenEquipment", "Map"}) EXPECT_FALSE(Driver::FindButton(handler));
+
+    // The card is still in the air.
+    game->Drag(At(Carousel().inventorySlots[0]), Slot());
+    byKey ? game->Back() : game->Press("Close");
+    EXPECT_EQ(Prefs().GetString(pref::kSceneToLoad), byKey ? scene::kMain : scene::kHideout);
+    game->Wait(0.4);
+    EXPECT_EQ(thiefs, "1");
+    EXPECT_EQ(Loadout(), "0");
+    EXPECT_FALSE(Prefs().GetBool(pref::kContractEquipment));
+  }
+}
+
+TEST_F(EquipmentTest, EveryStateOfEveryCardFitsInEveryLanguage) {
+  for (const auto& language : kLanguages) {
+    NewProfile();
+    Prefs().SetString(pref::kLanguage, std::string(language.name));
+    Launch();
+    ChestDataManager::Instance->inventory()[0].hasChest = true;
+    Visit(Menu::thieves);
+    for (GuildMasterCard* card : Carousel().cards) {
+      const auto show = [&] {
+        Carousel().UpdateCardStatus(*card);
+        game->Step();
+      };
+      EquipmentCard& record = Record(card->ID);
+      show();
+      for (UnlockRequirement& requirement : record.unlockRequirements) requirement.insigniaAmountCollected = 99;
+      show();
+      record.isUnlocked = true;
+      for (Upgrade& task : record.upgrade) {
+        show();
+        task.isCompleted = true;
+        show();
+        task.isUpgraded = true;
+      }
+      show();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bw
