@@ -16,7 +16,9 @@ namespace bw {
 
 void GuildMasterCardPlaceholder::MoveCardToLayer(int layer) { sprite->sortingOrder = layer; }
 
-void GuildMasterCardPlaceholder::SetVisible(bool visible) { sprite->color = Color::Rgb(255, 255, 255, visible ? 109 : 0); }
+void GuildMasterCardPlaceholder::SetVisible(bool visible) {
+  sprite->color = Color::Rgb(255, 255, 255, visible ? 109 : 0);
+}
 
 void GuildMasterCard::Setup(int startValue) {
   SetValue(startValue);
@@ -45,11 +47,10 @@ void GuildMasterCard::UpdateCardImage() {
 
 void GuildMasterCard::UpdateSWFLayer() {
   SetSortingOrder(SWF, layer() + 1);
-  SWF->Play("idle");
-  if (Clip* pose = SWF->FindPart("state_idle_clip")) {
-    pose->Play("shadow");
-    pose->RestartAll();
-  }
+  SWF->FindPart("_CARD_ANIMATION_clip")->Play("idle");
+  Clip& pose = *SWF->FindPart("state_idle_clip");
+  pose.Play("shadow");
+  pose.RestartAll();
 }
 
 void GuildMasterCard::MoveCardToLayer(int layer) {

@@ -85,7 +85,8 @@ void GuildMasterChestController::PutToWork(GuildMasterCard& chestCard) {
 }
 
 void GuildMasterChestController::UpdateHint() {
-  const bool hasStock = std::ranges::any_of(inventoryCards, [](const GuildMasterCard* card) { return card != nullptr; });
+  const bool hasStock =
+      std::ranges::any_of(inventoryCards, [](const GuildMasterCard* card) { return card != nullptr; });
   const char* hint = currentUnlockChest ? "open" : hasStock ? "drag" : "none";
   hintText->SetText(Translate(fmt::format("guildmaster.chest.hint.{}", hint)));
   dragArrow->SetActive(hasStock && !currentUnlockChest);

@@ -7,6 +7,7 @@
 #include "engine/graphics/sprite.h"
 #include "engine/platform/preference_store.h"
 #include "engine/ui/button.h"
+#include "game/frontend/contracts/contracts_manager.h"
 #include "game/guildmaster/guild_master_animation_controller.h"
 #include "game/guildmaster/guild_master_card.h"
 #include "game/guildmaster/guild_master_chest_controller.h"
@@ -17,7 +18,6 @@
 #include "game/shell/pref_keys.h"
 #include "game/shell/scene_names.h"
 #include "game/shell/ui_utility.h"
-#include "game/frontend/contracts/contracts_manager.h"
 
 namespace bw {
 namespace {
@@ -80,7 +80,8 @@ void GuildMasterController::FitToScreen() {
 
 void GuildMasterController::ChooseFirstMenu() {
   contractThiefID_ = ThiefToEquip();
-  for (const auto& button : {mapButton, chestsButton, equipmentButton}) button->gameObject().SetActive(!contractThiefID_);
+  for (const auto& button : {mapButton, chestsButton, equipmentButton})
+    button->gameObject().SetActive(!contractThiefID_);
   ShowMenu(contractThiefID_ ? Menu::equipment : RememberedMenu());
 }
 

@@ -60,8 +60,8 @@ void GuildMasterUnlockButtonUI::Offer(GuildMasterCard& GMCard, bool isReady) {
   button->SetInteractable(isReady);
   glow->gameObject().SetActive(isReady);
   buttonIcon->SetSprite(isReady ? "buttonRound" : "plateRound");
-  keyIcon->SetSprite(fmt::format("{}{}", unlockType == UnlockType::unlock ? "key" : "update",
-                                 isReady ? "Unlocked" : "Locked"));
+  keyIcon->SetSprite(
+      fmt::format("{}{}", unlockType == UnlockType::unlock ? "key" : "update", isReady ? "Unlocked" : "Locked"));
 }
 
 void GuildMasterUnlockButtonUI::ShowFinished(bool isFinished) {

@@ -139,7 +139,7 @@ void AddThievesMenu(GuildMasterController& scene) {
   scene.guildMasterThievesController = selection;
   selection.guildMasterController = scene;
   selection.selectionType = GuildMasterSelectionController::SelectionType::thieves;
-  AddTitle(AddBoard(menu), Translate("cardType.Magpie"), 0);
+  AddTitle(AddBoard(menu), Translate("cardType.Player"), 0);
   selection.inventorySlots[0] = AddFramedSlot(menu, 0);
 }
 

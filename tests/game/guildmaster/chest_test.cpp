@@ -1,12 +1,12 @@
 #include "engine/audio/audio.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/sprite.h"
 #include "game/guildmaster/drop_item_controller.h"
 #include "game/guildmaster/loot_controller.h"
 #include "game/heist/game_controller.h"
 #include "game/shell/data/heist_data_manager.h"
 #include "game/shell/data/statistics_manager.h"
 #include "game/shell/data/stolen_goods_manager.h"
-#include "engine/graphics/sprite.h"
-#include "engine/graphics/particle_system.h"
 #include "guild_test.h"
 #include "support/bot.h"
 
@@ -121,6 +121,7 @@ TEST_F(ChestTest, AnUnreadableSlotIsEmptyAndSparesTheOthers) {
   Prefs().SetString(pref::kChestData, R"({"chest":[{"currentUnlock":[{"hasChest":"true","type":"x","rank":"3"}],
     "inventory":[{"slot":"0","hasChest":"true","type":"0","rank":""},{"slot":"1","hasChest":"TRUE","type":"2","rank":"5"},
     {"slot":"2","hasChest":"true","type":"9","rank":"1"},{"slot":"3","hasChest":"perhaps","type":"0","rank":"1"}]}]})");
+  Launch();
   Visit(Menu::chests);
   for (const int slot : {0, 2, 3}) EXPECT_FALSE(Workshop().inventoryCards[slot]) << slot;
   OpenFromShelf(1);
@@ -181,7 +182,8 @@ TEST_F(ChestTest, ChestsFromOpenCastlesUnlockEveryCastleAndCard) {
 TEST_F(ChestTest, AStolenGoodLooksAsRichAsItIs) {
   Launch();
   auto& view = Instantiate<DropItemController>(BuildDropItem);
-  for (const auto [value, tier] : {std::pair{3, 0}, {4, 1}, {6, 1}, {7, 2}, {10, 2}, {11, 3}, {13, 3}, {14, 4}, {40, 4}}) {
+  for (const auto [value, tier] :
+       {std::pair{3, 0}, {4, 1}, {6, 1}, {7, 2}, {10, 2}, {11, 3}, {13, 3}, {14, 4}, {40, 4}}) {
     view.ShowStolenGood(value);
     EXPECT_EQ(view.card->spriteName(), "stolenGoodsBg" + std::to_string(tier)) << value;
     EXPECT_EQ(view.sparkPart->gameObject().activeSelf(), tier == 4) << value;

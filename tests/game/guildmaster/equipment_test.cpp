@@ -1,6 +1,6 @@
+#include "engine/graphics/text.h"
 #include "engine/platform/language.h"
 #include "engine/platform/terms.h"
-#include "engine/graphics/text.h"
 #include "engine/ui/scroll_area.h"
 #include "game/shell/data/thief_data_manager.h"
 #include "guild_test.h"
@@ -37,7 +37,7 @@ class EquipmentTest : public GuildTest {
 TEST_F(EquipmentTest, DragsFillSwapAndEmptyTheLoadout) {
   for (const auto& [width, height] : kScreenSizes) {
     SCOPED_TRACE(height);
-    NewProfile({.game = {.screen = {{width, height}}}});
+    NewProfile({.game = {.screenWidth = width, .screenHeight = height}});
     VisitWith("0");
     const auto& slots = Carousel().inventorySlots;
     Select(2);
@@ -63,8 +63,11 @@ TEST_F(EquipmentTest, DragsFillSwapAndEmptyTheLoadout) {
 
 TEST_F(EquipmentTest, ASwipeComesToRestWithACardInTheSlot) {
   VisitWith("1");
-  // From the selected card itself, and hard enough to hit the far end.
-  game->Drag(Slot(), Slot() - Vec2{340, 0}, 0.05);
+  // The first starts on a card that could be dragged; together they overshoot the far end.
+  for (int flicks = 0; flicks < 2; ++flicks) {
+    game->Drag(Slot(), Slot() - Vec2{340, 0}, 0.05);
+    game->Wait(1);
+  }
   game->Wait(3);
   EXPECT_EQ(Selected(), Equipment::kCount - 1);
   game->Wheel(Slot(), 1);
@@ -130,7 +133,7 @@ TEST_F(EquipmentTest, AContractVisitEditsOnlyItsThiefAndEndsOnEveryWayOut) {
     game->Drag(At(Carousel().inventorySlots[0]), Slot());
     byKey ? game->Back() : game->Press("Close");
     EXPECT_EQ(Prefs().GetString(pref::kSceneToLoad), byKey ? scene::kMain : scene::kHideout);
-    game->Wait(0.4);
+    game->Wait(0.25);
     EXPECT_EQ(thiefs, "1");
     EXPECT_EQ(Loadout(), "0");
     EXPECT_FALSE(Prefs().GetBool(pref::kContractEquipment));

@@ -18,7 +18,9 @@ class GuildTest : public GameTest {
  protected:
   using Menu = GuildMasterController::GuildMasterMenu;
 
-  static GuildMasterController& Scene() { return *Ref(FindObject(menu_name::kGuildMaster))->Get<GuildMasterController>(); }
+  static GuildMasterController& Scene() {
+    return *Ref(FindObject(menu_name::kGuildMaster))->Get<GuildMasterController>();
+  }
   static GuildMasterSelectionController& Carousel() { return *Scene().guildMasterEquipmentController; }
   static GuildMasterChestController& Workshop() { return *Scene().guildMasterChestController; }
   static EquipmentCard& Record(int id) { return EquipmentDataManager::Instance->equipment.equipmentCards.at(id); }
@@ -38,7 +40,9 @@ class GuildTest : public GameTest {
     Settle();
   }
 
-  void Settle() { ASSERT_TRUE(game->WaitUntil([] { return Scene().canTap; }, 5)) << "the input stays locked"; }
+  void Settle() {
+    ASSERT_TRUE(game->WaitUntil([] { return Scene().canTap; }, 5)) << "the input stays locked";
+  }
 
   void Drag(Node from, Node to) {
     game->Drag(At(from), At(to));

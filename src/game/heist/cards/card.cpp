@@ -1,4 +1,3 @@
-#include "game/guildmaster/guild_master_card.h"
 #include "game/heist/cards/card.h"
 
 #include "game/behaviours/alert_behavior.h"
@@ -10,6 +9,7 @@
 #include "game/behaviours/illumination_behavior.h"
 #include "game/behaviours/trap_behavior.h"
 #include "game/behaviours/turning_behavior.h"
+#include "game/guildmaster/guild_master_card.h"
 #include "game/heist/cards/card_value_controller.h"
 #include "game/heist/cards/card_visibility_controller.h"
 #include "game/heist/game_controller.h"
