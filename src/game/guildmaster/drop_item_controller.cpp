@@ -49,6 +49,7 @@ void DropItemController::SetKind(bool insignia) {
   insigniaSprite->gameObject().SetActive(insignia);
   itemSprite->gameObject().SetActive(!insignia);
   numberBg->gameObject().SetActive(!insignia);
+  icon->gameObject().SetActive(!insignia);
 }
 
 void DropItemController::MoveToLayer(int layer) {

@@ -17,7 +17,7 @@ void AddChains(GuildMasterCard& view) {
     Sprite& chain = AddSprite(*view.chainUI, "chain");
     for (Sprite* sprite : {&shadow, &chain}) {
       sprite->gameObject().localRotation = angle;
-      sprite->gameObject().SetScale(0.94f);
+      sprite->gameObject().SetScale(0.9f);
     }
     view.chainShadowSprites.emplace_back(shadow);
     view.chainSprites.emplace_back(chain);

@@ -34,7 +34,7 @@ void GuildMasterSelectionController::Setup() {
   if (selectionType == SelectionType::thieves) return SetupThief();
   SetupCarousel();
   SeatStoredLoadout();
-  SetCardToSlot(*cards.front());
+  CoSetCardToSlot(*cards.front());
   StartRoutine(CoOpenInput());
 }
 
@@ -99,7 +99,7 @@ void GuildMasterSelectionController::OnTap(const Gesture& gesture) {
 void GuildMasterSelectionController::GetNextCardForSlot() {
   const float slotX = selectionSlot->position().x;
   GuildMasterCard& nearest = *cards[IndexAt(slotX)];
-  if (std::abs(contentObj->ToWorld().Apply(nearest.home()).x - slotX) < kPickDistance) SetCardToSlot(nearest);
+  if (std::abs(contentObj->ToWorld().Apply(nearest.home()).x - slotX) < kPickDistance) CoSetCardToSlot(nearest);
 }
 
 int GuildMasterSelectionController::IndexAt(float worldX) const {
@@ -107,7 +107,7 @@ int GuildMasterSelectionController::IndexAt(float worldX) const {
   return std::clamp(RoundToInt((x - guild::kFirstHome.x) / guild::kCardSpacing), 0, Equipment::kCount - 1);
 }
 
-void GuildMasterSelectionController::SetCardToSlot(GuildMasterCard& card) {
+void GuildMasterSelectionController::CoSetCardToSlot(GuildMasterCard& card) {
   if (currentSelectedCard == &card) return;
   Audio().Play("button");
   guildMasterController->Shake(2, 0.1f);
@@ -121,6 +121,8 @@ void GuildMasterSelectionController::SetCardToSlot(GuildMasterCard& card) {
     cardInSelectionSlot = card;
   }
   currentSelectedCard = card;
+  scrollArrowL->SetActive(&card != cards.front());
+  scrollArrowR->SetActive(&card != cards.back());
   ChangePlaceholder(*card.cardPlaceholder);
   UpdateCardStatus(card);
 }
@@ -166,7 +168,7 @@ Routine GuildMasterSelectionController::CoSnapCardsToNextPosition() {
 Routine GuildMasterSelectionController::CoSnapTo(int index) {
   GlideTo(index);
   co_await Seconds{kSnapSeconds};
-  SetCardToSlot(*cards[index]);
+  CoSetCardToSlot(*cards[index]);
 }
 
 void GuildMasterSelectionController::GlideTo(int index) {

@@ -24,6 +24,8 @@ class GuildMasterSelectionController : public GestureListener {
   SelectionType selectionType = SelectionType::equipment;
   Ref<GameObject> contentObj, selectionSlot;
   Ref<ScrollArea> scrollUI;
+  // Each shows while there are more cards on its side.
+  Ref<GameObject> scrollArrowL, scrollArrowR;
   // By ID.
   std::vector<Ref<GuildMasterCard>> cards;
   // The card whose status is shown. It stands in the slot unless it is in the loadout; its placeholder always does.
@@ -38,7 +40,7 @@ class GuildMasterSelectionController : public GestureListener {
   void Setup();
 
   // The carousel (guild_master_selection_controller.cpp).
-  void SetCardToSlot(GuildMasterCard& card);
+  void CoSetCardToSlot(GuildMasterCard& card);
   void UpdateCardStatus(GuildMasterCard& GMcard);
   // While scrolling is off the selection cannot change, so a moving card can count on its place.
   void ToggleScroll(bool enabled);

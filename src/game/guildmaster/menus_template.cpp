@@ -70,6 +70,16 @@ Text& AddTitle(GameObject& parchment, const std::string& title, float y) {
   return AddText(parchment, title, style::Heading(1000, 58), {0, y, 0}, kTextOrder);
 }
 
+// Answers its arrow.
+GameObject& AddCarouselEdge(GameObject& menu, float x) {
+  GameObject& edge = menu.AddChild("edge", {x, kBoardY, 0});
+  edge.localScale.x = x < 0 ? -1 : 1;
+  AddSprite(edge, "guildCarouselShade", {0, 0, 0}, kFittingOrder);
+  GameObject& arrow = AddSprite(edge, "guildScrollArrow", {-6, 0, 0}, kFittingOrder + 1).gameObject();
+  Animate(arrow, {.seconds = 1.8f, .drift = {5, 0}});
+  return arrow;
+}
+
 void AddCarousel(GameObject& menu, GuildMasterSelectionController& selection) {
   constexpr Vec2 kWindow{kBoardWidth - 92, kBoardSize.y - 60};
   GameObject& window = menu.AddChild("carousel", {0, kBoardY, 0});
@@ -86,13 +96,8 @@ void AddCarousel(GameObject& menu, GuildMasterSelectionController& selection) {
   scroll.thresholdFactor = 0.005f;
   scroll.wheelSpeed = 26;
   selection.scrollUI = scroll;
-
-  for (const float side : {-1.0f, 1.0f}) {
-    GameObject& edge = menu.AddChild("edge", {side * kWindow.x / 2, kBoardY, 0});
-    edge.localScale.x = side;
-    AddSprite(edge, "guildCarouselShade", {0, 0, 0}, kFittingOrder);
-    Animate(AddSprite(edge, "guildScrollArrow", {-6, 0, 0}, kFittingOrder + 1), {.seconds = 1.8f, .drift = {5, 0}});
-  }
+  selection.scrollArrowL = AddCarouselEdge(menu, -kWindow.x / 2);
+  selection.scrollArrowR = AddCarouselEdge(menu, kWindow.x / 2);
 }
 
 void AddLoadout(GuildMasterController& scene, GuildMasterSelectionController& selection) {

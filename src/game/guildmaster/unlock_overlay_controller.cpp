@@ -16,6 +16,8 @@ void BuildUnlockOverlay(GameObject& root) {
   overlay.bg = AddRect(root, kBlack.WithA(0), kBeyondAnyScreen, {0, 0, -10});
   // Taps anywhere are for the sequence, not for the tabs and the carousel. The ways out lie nearer.
   overlay.bg->gameObject().Add<BoxCollider>(kBeyondAnyScreen);
+  overlay.shade = AddSprite(root, "guildShade");
+  overlay.shade->color.a = 0;
   TextStyle prompt = style::Label(1100, 68);
   prompt.color = kWhite.WithA(0);
   prompt.look = kOutlined;
@@ -33,9 +35,10 @@ UnlockOverlayController& UnlockOverlayController::Show(int layer) {
 
 Routine UnlockOverlayController::CoToggleDisplay(bool active, int layer) {
   tween::Fade(bg, active ? 0.5f : 0, 0.5f, Ease::OutSine);
+  tween::Fade(shade, active ? 1 : 0, 0.5f, Ease::OutSine);
   tween::Fade(text, active ? 1 : 0, 0.5f, Ease::OutSine);
   if (active) {
-    bg->sortingOrder = layer;
+    bg->sortingOrder = shade->sortingOrder = layer;
     text->sortingOrder = layer + 1;
   } else {
     co_await Seconds{0.6f};

@@ -10,7 +10,8 @@ class Text;
 // Dims the scene behind a card or a chest that is being opened, and asks for taps.
 class UnlockOverlayController : public Component {
  public:
-  Ref<Renderer> bg;
+  // `shade` darkens the middle further, where the parchment would show through.
+  Ref<Renderer> bg, shade;
   Ref<Text> text;
 
   // Makes one and fades it in, at the sort orders `layer` and `layer` + 1.

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/graphics/text.h"
 #include "engine/platform/language.h"
 #include "engine/platform/terms.h"
@@ -95,6 +97,32 @@ TEST_F(EquipmentTest, ASwipeOrAnUnlockDuringAMenuSwapDisturbsNothing) {
   EXPECT_LT(At(Scene().Equipment).y, 0);
   EXPECT_LT(At(Scene().Inventory).y, 0);
   EXPECT_EQ(Prefs().GetInt(pref::kLastGuildMasterMenu), 2);
+}
+
+TEST_F(EquipmentTest, NoHastyFingerLocksTheInputOrStrandsACard) {
+  VisitWith("0,2", 8);
+  for (int id = 8; id < Equipment::kCount; ++id) Record(id).unlockRequirements = {{}};
+  for (Inventory& slot : ChestDataManager::Instance->inventory()) slot.hasChest = true;
+  Visit(Menu::equipment);
+  std::mt19937 dice(5);
+  // Anywhere on the menus and their tabs.
+  const auto somewhere = [&dice] { return Vec2{dice() % 720, 440 + dice() % 840}; };
+  for (int round = 0; round < 60 && !HasFailure(); ++round) {
+    for (int gesture = 0; gesture < 25; ++gesture) {
+      const Vec2 from = somewhere();
+      switch (dice() % 6) {
+        case 0: game->Tap(from); break;
+        case 1: game->Wheel(from, dice() % 2 ? 1 : -1); break;
+        case 2: game->Drag(Slot(), from, 0.1); break;
+        default: game->Drag(from, somewhere(), 0.1);
+      }
+      game->Step(dice() % 20);
+    }
+    for (game->Wait(4); Scene().needToConfirmLoot || Scene().isCardUnlock; game->Wait(4)) TapOn(1);
+    EXPECT_TRUE(Scene().canTap && Carousel().scrollUI->canScroll) << "round " << round;
+    EXPECT_FLOAT_EQ(Carousel().scrollUI->offset(), 315 * Selected()) << "round " << round;
+    ExpectTidy();
+  }
 }
 
 TEST_F(EquipmentTest, AnOverlongLoadoutSeatsItsFirstThreeValidEntries) {
