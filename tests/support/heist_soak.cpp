@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/preference_store.h"
 #include "game/frontend/contracts/contracts_manager.h"
 #include "game/shell/data/equipment_data_manager.h"
 #include "game/shell/data/loadout.h"
+#include "game/shell/pref_keys.h"
 
 namespace bw {
 namespace {
@@ -24,6 +26,7 @@ void PlayOne(const SoakMode& mode, unsigned seed, SoakResult& result) {
                            .thief = static_cast<ContractThief>(1 + seed % Contract::kThiefCount),
                            .day = DateTime(2026, 1, 1).AddDays(seed % 3650)};
   Driver game({.seed = seed, .now = choice.day});
+  Prefs().SetBool(pref::kStaticMode, dice() % 4 == 0);
   HeistPlayer(game).Enter(choice);
   Bot bot(game, mode.style.value_or(dice() % 2 ? Bot::Style::Careful : Bot::Style::Random), seed);
   const Bot::Ending ending = bot.PlayHeist();

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/core/tween.h"
 #include "engine/graphics/sprite.h"
 #include "engine/platform/terms.h"
@@ -90,6 +91,10 @@ Routine CardSelectionController::CoRefuseDoor(Ref<Card> door) {
 }
 
 void CardSelectionController::WeighChest(Card& chest) {
+  if (Table().PathEnd().Is(CardType::Hide)) {
+    Log(fmt::format("chest value: {}", chest.cardState->currentValue));
+    Log(fmt::format("stealth value: {}", Table().previewUIController->StealthForNextCard()));
+  }
   if (!CanAfford(chest)) return Announce(chest, "ChestLocked", "chest.locked");
   if (!Table().inventoryController->CheckIfInventoryHasEmptySlot()) {
     return Announce(chest, "ChestLocked", "chest.inventory.full");

@@ -1,4 +1,5 @@
 // How the preview shows on the board.
+#include "engine/core/log.h"
 #include "game/heist/game_controller.h"
 #include "game/heist/path/path_ui_controller.h"
 #include "game/heist/path/preview_ui_controller.h"
@@ -25,7 +26,9 @@ void DropHighlight(Card& card) {
 
 void PreviewUIController::ShowOnBoard() {
   const GameController& table = Table();
-  if (table.PathEnd().IsOpenExit() || (table.isDead && table.selectedCards.size() > 1)) {
+  const bool isDeadEnd = table.isDead && table.selectedCards.size() > 1;
+  if (isDeadEnd) Log("DEAD:" + std::to_string(table.selectedCards.size()));
+  if (isDeadEnd || table.PathEnd().IsOpenExit()) {
     RemoveAllPreviewHighlights();
     RemovAllShadowSteps(true);
     return;
