@@ -32,8 +32,8 @@ void AddPool(GameObject& root) {
 }
 
 Button& AddTab(GameObject& anchor, const char* term, float x) {
-  const Vec3 at{x, guild::kMenuTop + 62, 0};
-  return AddButton(anchor, Translate(term), at, guild::kButtonOrder, {.size = {380, 124}, .textSize = 50}).button;
+  const Vec3 at{x, guild::kMenuTop + 72, 0};
+  return AddButton(anchor, Translate(term), at, guild::kTabOrder, {.size = {380, 124}, .textSize = 50}).button;
 }
 
 void AddButtons(GuildMasterController& scene) {

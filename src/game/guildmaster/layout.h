@@ -31,7 +31,8 @@ inline constexpr float kMenuTop = 1410;
 
 inline constexpr int kFigureOrder = 22;
 inline constexpr int kRopeOrder = 24;
-inline constexpr int kBoardOrder = 25;
+inline constexpr int kTabOrder = 25;
+inline constexpr int kBoardOrder = 27;
 inline constexpr int kCarouselOrder = 31;
 // What lies over the carousel's cards and under the selected one.
 inline constexpr int kFittingOrder = 46;
