@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <random>
+
 #include "engine/platform/terms.h"
 #include "heist_test.h"
 
@@ -124,6 +128,31 @@ TEST_F(BoardInput, TheShadowStepHintShowsOnceAndItsLastTapPicksNoCard) {
   LayTable({"@ Guard< . / . . . / . . .", 0});
   game->Wait(2);
   EXPECT_TRUE(Table().TakesInput());
+}
+
+// Gestures at any moment, without waiting for the turn.
+TEST_F(BoardInput, SurvivesAnImpatientPlayer) {
+  std::mt19937 dice(3);
+  const auto anyCell = [&dice] { return Driver::ScreenPosition(Table().slotTransforms[dice() % kCellCount]); };
+  for (int heist = 0; heist < 12 && !HasFailure(); ++heist) {
+    player().Enter({.castle = 3, .loadout = fmt::format("{},{},{}", heist % 12, (heist + 4) % 12, (heist + 8) % 12)});
+    for (int gesture = 0; gesture < 300 && !Table().gameEnd; ++gesture) {
+      const unsigned kind = dice() % 20;
+      const Vec2 cell = anyCell();
+      if (kind < 13) game->Tap(cell);
+      if (kind == 13 || kind == 14) game->Hold(Driver::ScreenPosition(Table().cardPlayer));
+      if (kind >= 15) game->Drag(Driver::ScreenPosition(Table().inventorySlots[kind % 3]), cell, 0.05 * (kind - 12));
+      if (dice() % 30 == 0 && Table().TakesInput()) {
+        game->Press("Pause");
+        game->PressWhenReady(dice() % 3 ? "Close" : "Restart");
+      }
+      game->Step(dice() % 30);
+    }
+    game->Wait(1);
+    player().AwaitTurn();
+    if (!Table().gameEnd) EXPECT_EQ(Table().cards.ByColumn().size(), kCellCount) << heist;
+    EXPECT_THAT(Problems(), testing::IsEmpty()) << heist;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/presentation/hud/text_bubble.h"
 
 #include "engine/core/tween.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/text.h"
 
 namespace bw {
@@ -20,6 +21,9 @@ void TextBubble::CreateTextBubble(const std::string& bubbleText, Color bubbleCol
   text->SetText(bubbleText);
   Fit({std::min(size.x, kMaxTextWidth), size.y}, kMargin, bubbleColor, 30);
 
+  // A long text about a card of the top row would reach off the screen.
+  const float reach = std::max(MainCamera().orthographicSize - size.y / 2 - kMargin.y, 0.0f);
+  bubblePos.y = std::clamp(bubblePos.y, -reach, reach);
   gameObject().SetScale(1);
   gameObject().SetPosition(bubblePos);
   gameObject().localPosition.y -= kRise;
