@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "engine/core/scenes.h"
+#include "game/frontend/hideout/hideout_scene.h"
 #include "game/frontend/main_menu/main_controller.h"
 #include "game/frontend/map/map_controller.h"
 #include "game/guildmaster/guild_master_controller.h"
@@ -20,6 +21,7 @@ Game::Game(Addresses addresses) : addresses_(std::move(addresses)) {
   scenes::Register(scene::kMain, BuildMainScene);
   scenes::Register(scene::kMap, BuildMapScene);
   scenes::Register(scene::kGuildMaster, BuildGuildMasterScene);
+  scenes::Register(scene::kHideout, BuildHideoutScene);
   scenes::LoadAsync(scene::kSplash);
 }
 

@@ -79,11 +79,11 @@ void ScoreBook::Enter(ScoreList list, const ScoreRow& run) {
   });
 }
 
-std::vector<ScoreRow> ScoreBook::Top(ScoreList list) {
+std::vector<ScoreRow> ScoreBook::Top(ScoreList list, int most) {
   std::vector<ScoreRow> top;
   for (const auto& found : Run("SELECT user, name, score, chest, equipment FROM scores WHERE list = ? "
                                "ORDER BY score DESC, chest DESC, rowid LIMIT ?",
-                               {KeyOf(list), kTopRows})) {
+                               {KeyOf(list), most})) {
     ScoreRow row = ToScoreRow(found, static_cast<int>(top.size()) + 1);
     if (!top.empty() && top.back().score == row.score && top.back().chest == row.chest) row.rank = top.back().rank;
     top.push_back(std::move(row));

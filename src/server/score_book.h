@@ -46,7 +46,7 @@ class ScoreBook {
   // Keeps the run if it beats the player's row, by score and then chest. It is on disk when this returns.
   void Enter(ScoreList list, const ScoreRow& run);
   // Best first; of equal runs, the earlier first.
-  std::vector<ScoreRow> Top(ScoreList list);
+  std::vector<ScoreRow> Top(ScoreList list, int most = kTopRows);
   std::optional<ScoreRow> RowOf(ScoreList list, int user);
   int CountPlayers(ScoreList list);
 

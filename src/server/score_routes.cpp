@@ -63,9 +63,11 @@ std::string UploadDaily(ScoreBook& book, const RequestFields& fields) {
 }
 
 std::string ContractList(ScoreBook& book, const RequestFields& fields) {
+  // A player finds their own rank only by finding their row. This many still fit the largest reply that the game takes.
+  constexpr int kMostRows = 4000;
   const ScoreList list{fields.Day(), Thief(fields)};
   Json table = Json::array();
-  for (const ScoreRow& row : book.Top(list)) {
+  for (const ScoreRow& row : book.Top(list, kMostRows)) {
     table.push_back({{"userid", row.user},
                      {"username", row.name},
                      {"score", row.score},

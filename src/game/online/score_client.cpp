@@ -9,14 +9,6 @@
 namespace bw::score_client {
 namespace {
 
-// Each row becomes objects on the screen, so a server must not be able to ask for thousands.
-constexpr std::size_t kMostRows = 100;
-
-template <class Row>
-void KeepTop(std::vector<Row>& rows) {
-  if (rows.size() > kMostRows) rows.resize(kMostRows);
-}
-
 std::optional<std::monostate> Ignore(const std::string&) { return std::monostate(); }
 
 std::optional<DateTime> ReadTime(const std::string& body) { return DateTime::ParseServerTime(body); }
@@ -29,7 +21,7 @@ std::optional<int> ReadUserID(const std::string& body) {
 std::optional<DailyHighscoreTable> ReadDailyList(const std::string& body) {
   if (Trim(body).empty()) return DailyHighscoreTable();
   std::optional<DailyHighscoreTable> table = FromJson<DailyHighscoreTable>(body);
-  if (table) KeepTop(table->dailyHighscores);
+  if (table && table->dailyHighscores.size() > kMostShownRows) table->dailyHighscores.resize(kMostShownRows);
   return table;
 }
 
@@ -41,7 +33,6 @@ std::optional<DailyHighscoreTable> ReadOwnDailyScore(const std::string& body) {
 std::optional<ContractData> ReadContractList(const std::string& body) {
   std::optional<ContractDataObject> list = FromJson<ContractDataObject>(WithoutWhitespace(body));
   if (!list) return std::nullopt;
-  KeepTop(list->contractData.contractHighscores);
   return std::move(list->contractData);
 }
 

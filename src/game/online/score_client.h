@@ -48,7 +48,7 @@ ServerCall<DateTime> ServerTime();
 // Digits that fit 32 bits; hand them to user::StoreID.
 ServerCall<int> NewUserID();
 
-// A list has a hundred rows at most. An empty reply reads as a daily list without rows.
+// A hundred rows at most. An empty reply reads as a list without rows.
 ServerCall<DailyHighscoreTable> DailyList(DateTime day);
 // The player's own row first, or no rows.
 ServerCall<DailyHighscoreTable> OwnDailyScore(DateTime day);

@@ -19,6 +19,18 @@ void ContractHighscore::Fields(RecordIO& io) {
   io.Field("rank", rank).Optional("equipmentCards", equipmentCards);
 }
 
+std::span<const ContractHighscore> ContractData::Top() const {
+  return {contractHighscores.data(), std::min(contractHighscores.size(), kMostShownRows)};
+}
+
+const ContractHighscore* ContractData::RowOf(std::optional<int> userid) const {
+  const ContractHighscore* found = nullptr;
+  for (const ContractHighscore& row : contractHighscores) {
+    if (row.userid == userid) found = &row;
+  }
+  return found;
+}
+
 void ContractData::Fields(RecordIO& io) {
   io.Optional("players", players).Field("contractHighscores", contractHighscores);
 }

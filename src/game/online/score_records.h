@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,9 @@
 namespace bw {
 
 class RecordIO;
+
+// Each row that is shown becomes objects on the screen, so a server must not be able to ask for thousands.
+inline constexpr std::size_t kMostShownRows = 100;
 
 // One row of a day's list. The name comes from another player: draw it as foreign text.
 struct DailyHighscore {
@@ -43,7 +48,13 @@ struct ContractHighscore {
 
 struct ContractData {
   int players = 0;
+  // As many as the server sent: a player's own may be far down.
   std::vector<ContractHighscore> contractHighscores;
+
+  // Those that a screen shows.
+  std::span<const ContractHighscore> Top() const;
+  // Null without one. Should the list hold several, the last one counts.
+  const ContractHighscore* RowOf(std::optional<int> userid) const;
 
   void Fields(RecordIO& io);
 };

@@ -25,15 +25,6 @@ Routine CoAwaitPost(SharedState state, score_client::Errand post) {
   *state = post.WasAnswered() ? State::Accepted : State::Failed;
 }
 
-// Should a list hold several, the last one counts.
-const ContractHighscore* FindRowOf(int userid, const ContractData& list) {
-  const ContractHighscore* found = nullptr;
-  for (const ContractHighscore& row : list.contractHighscores) {
-    if (row.userid == userid) found = &row;
-  }
-  return found;
-}
-
 Routine CoSubmitContract(SharedState state, ContractHighscoreBackup result) {
   const auto call = score_client::ContractList(result.date, result.thiefID);
   co_await call.Done();
@@ -42,7 +33,7 @@ Routine CoSubmitContract(SharedState state, ContractHighscoreBackup result) {
     *state = State::Failed;
     co_return;
   }
-  const ContractHighscore* own = FindRowOf(result.userid, *list);
+  const ContractHighscore* own = list->RowOf(result.userid);
   if (own && std::pair(result.score, result.chest) <= std::pair(own->score, own->chest)) {
     *state = State::Accepted;
     co_return;

@@ -35,7 +35,7 @@ void AndroidBackButtonController::Update() {
   } else if (here == scene::kGuildMaster) {
     PassToMenu({kGuildMaster});
   } else if (here == scene::kHideout) {
-    if (!PassToMenu({kContractHighscore})) loader.ChangeScene(scene::kMain);
+    if (!PassToMenu({kContractHighscore, kUsername})) loader.ChangeScene(scene::kMain);
   } else if (here == scene::kMain) {
     if (!PassToMenu({kSettings, kDailyResult, kUsername, kLogin, kCrossPromo})) Device::Current().Quit();
   } else if (here == scene::kGame) {

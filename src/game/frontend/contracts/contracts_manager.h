@@ -1,53 +1,45 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <array>
 
+#include "engine/core/seeded_random.h"
 #include "engine/core/single_instance.h"
-#include "engine/platform/date_time.h"
+#include "game/frontend/contracts/contract.h"
 
 namespace bw {
 
-class RecordIO;
-
-// One slot of the contract board. The dates are in DateTime's general form; the last two are empty until it is first
-// unlocked.
-struct Contract {
-  static constexpr int kThiefCount = 10;
-
-  std::string creationDate = "2000-01-01 00:00:00";
-  // From 1; 0 until the slot is first filled.
-  int thiefID = 0;
-  bool isUnlocked = false;
-  // The price in stolen goods, "," and the castle that they must come from.
-  std::string unlockRequirement;
-  std::string endDate;
-  std::string unlockDate;
-
-  // The day whose highscore list it counts for.
-  DateTime ListDay() const { return DateTime::Parse(isUnlocked ? unlockDate : creationDate).value_or(DateTime()); }
-
-  void Fields(RecordIO& io);
-};
-
-struct Contracts {
-  static constexpr int kSlotCount = 3;
-
-  std::vector<Contract> contracts = std::vector<Contract>(kSlotCount);
-
-  void Fields(RecordIO& io);
-};
-
-// Keeps the three contracts on offer.
+// Keeps the three contracts on offer, and replaces the stale ones with those that every device draws for the day.
 class ContractsManager : public Component, public SingleInstance<ContractsManager> {
  public:
-  Contracts currentContracts;
+  // Thief IDs in slot order.
+  using DayThieves = std::array<int, Contracts::kSlotCount>;
 
+  // The local time at launch: the server's, or failing that the device's. Unset while it is being asked for.
+  std::optional<DateTime> serverTime;
+  Contracts currentContracts;
+  std::array<std::optional<SeededRandom>, Contracts::kSlotCount> seededRands;
+  DayThieves availableThieves{};
+  // The castles that a price may still name. What one generation leaves over stays for the next.
+  std::vector<int> availableHeists;
+
+  // Until the launch's first generation the slots may be empty or out of date.
+  bool hasGenerated() const { return hasGenerated_; }
   // The slot that was last chosen for play; null when the stored index names none.
   const Contract* CurrentContract() const;
 
+  // Fills the stale slots anew, and saves.
+  void GenerateContracts(DateTime currentDate);
+  static DayThieves GeneratePossibleContracts(DateTime currentDate);
+  void Save() const;
+
  private:
   void Start() override;
+  Routine CoCheckContracts();
+  Routine CoGetTime();
+  void GetNewContract(int contractID, DateTime currentDate);
+  std::string GetUnlockRequirement(int contractID);
+
+  bool hasGenerated_ = false;
 };
 
 }  // namespace bw

@@ -9,6 +9,7 @@
 #include "engine/platform/preference_store.h"
 #include "engine/platform/terms.h"
 #include "engine/ui/button.h"
+#include "game/frontend/daily/daily_heist_controller.h"
 #include "game/frontend/main_menu/menu_scroll_controller.h"
 #include "game/frontend/menu_music.h"
 #include "game/frontend/settings/settings_menu_controller.h"
@@ -67,7 +68,9 @@ void MainController::SetUpButtons() {
 }
 
 void MainController::SetUpDaily(int wins) {
-  ShowLock(wins, kWinsForDaily, *dailyText, *dailyLockedIcon, *dailyLockedText);
+  if (ShowLock(wins, kWinsForDaily, *dailyText, *dailyLockedIcon, *dailyLockedText)) {
+    dailyButton->Bind("Daily", *this, &MainController::Daily);
+  }
   dailyText->SetText(Translate("button.daily"));
   CheckHighscoreButton();
   Device::Current().onFocus.Connect(*this, [this](bool hasFocus) {
@@ -117,6 +120,12 @@ void MainController::Tutorial() {
   Prefs().SetInt(pref::kCurrentLesson, 0);
   Prefs().SetBool(pref::kTutorialDone, true);
   Leave(MainScreen::Map, scene::kGame);
+}
+
+void MainController::Daily() {
+  RememberMainScreen(MainScreen::Map);
+  Prefs().Save();
+  StartRoutine(Get<DailyHeistController>()->CoGetDailyHeist());
 }
 
 void MainController::Guildmaster() {

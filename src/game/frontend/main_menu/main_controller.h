@@ -42,6 +42,7 @@ class MainController : public Component {
   void Map();
   void Lessons();
   void Tutorial();
+  void Daily();
   void Guildmaster();
   void Hideout();
   static void Leave(MainScreen comeBackTo, const char* sceneName);

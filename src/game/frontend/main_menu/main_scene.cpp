@@ -3,6 +3,7 @@
 #include "game/frontend/decor/scroll_decor.h"
 #include "game/frontend/main_menu/main_controller.h"
 #include "game/frontend/main_menu/main_screens.h"
+#include "game/frontend/daily/daily_heist_controller.h"
 #include "game/frontend/main_menu/menu_scroll_controller.h"
 #include "game/shell/decor/idle_motion.h"
 #include "game/shell/menu/widgets.h"
@@ -80,6 +81,7 @@ void BuildMainScene(GameObject& root) {
   auto& main = object.Add<MainController>();
   main.menuScrollController = scroller;
   main.anchor = root.AddChild("anchor");
+  object.Add<DailyHeistController>().mainAnchor = main.anchor;
 
   for (std::size_t i = 0; i < kScreenBuilders.size(); ++i) {
     GameObject& screen = scroller.content->AddChild("screen", {0, -kScreen * i, 0});

@@ -56,6 +56,12 @@ RecordIO& RecordIO::Quoted(const char* key, bool& value) {
   return Quoted(key, value, [](bool flag) { return flag ? "true" : "false"; }, ParseBool);
 }
 
+RecordIO& RecordIO::Nullable(const char* key, std::string& text) {
+  if (isReading_ || !text.empty()) return Optional(key, text);
+  Null(key);
+  return *this;
+}
+
 void RecordIO::Null(const char* key) {
   if (!isReading_) node_[key] = nullptr;
 }

@@ -46,6 +46,8 @@ class RecordIO {
   RecordIO& Optional(const char* key, T& value) {
     return isReading_ && !Has(key) ? *this : Field(key, value);
   }
+  // An optional text that is written as null while it is empty.
+  RecordIO& Nullable(const char* key, std::string& text);
   // Written as null, and not read.
   void Null(const char* key);
   // Checked only while reading.

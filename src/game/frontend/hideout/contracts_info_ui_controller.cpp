@@ -1,0 +1,144 @@
+#include "game/frontend/hideout/contracts_info_ui_controller.h"
+
+#include <fmt/format.h>
+
+#include "engine/audio/audio.h"
+#include "engine/core/tween.h"
+#include "engine/graphics/build.h"
+#include "engine/platform/calendar.h"
+#include "engine/platform/preference_store.h"
+#include "engine/platform/terms.h"
+#include "engine/ui/button.h"
+#include "game/frontend/contracts/contract_price.h"
+#include "game/frontend/contracts/contracts_manager.h"
+#include "game/frontend/hideout/contracts_lock_ui_controller.h"
+#include "game/frontend/hideout/contracts_menu_controller.h"
+#include "game/frontend/hideout/contracts_play_ui_controller.h"
+#include "game/frontend/hideout/contracts_score_item_controller.h"
+#include "game/frontend/hideout/contracts_selection_ui_controller.h"
+#include "game/frontend/hideout/hideout_decor.h"
+#include "game/frontend/hideout/hideout_thief_item_controller.h"
+#include "game/shell/data/thief_data_manager.h"
+#include "game/shell/pref_keys.h"
+#include "game/shell/ui_utility.h"
+
+namespace bw {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr float kFadeSeconds = 0.3f;
+
+}  // namespace
+
+void ContractsInfoUIController::Start() {
+  contractsLockUIController->unlockButton->Bind("Unlock", *this, &ContractsInfoUIController::Unlock);
+}
+
+void ContractsInfoUIController::UpdateInfoUI(HideoutThiefItemController& thiefItem, bool skipAnimation) {
+  currentInfoCard = thiefItem;
+  Prefs().SetInt(pref::kLastSelectedContract, thiefItem.ID);
+  Prefs().Save();
+  ShowThief();
+  SlideStrip(skipAnimation);
+  if (skipAnimation) StartRoutine(CoFadeInUI());
+
+  const Contract& contract = thiefItem.contract();
+  contractsLockUIController->gameObject().SetActive(!contract.isUnlocked);
+  contractsPlayUIController->gameObject().SetActive(contract.isUnlocked);
+  hourGlassController->gameObject().SetActive(contract.isUnlocked);
+  contractTimer.Stop();
+  canUpdateTimer = contract.isUnlocked;
+  if (contract.isUnlocked) {
+    contractTimer = StartRoutine(CoUpdateContractTimer());
+  } else {
+    contractsLockUIController->Show(ContractPrice::Parse(contract.unlockRequirement).value());
+  }
+}
+
+void ContractsInfoUIController::ShowThief() {
+  const Thief& thief = ThiefWithID(currentInfoCard->thiefID);
+  thiefDescText->SetText(Translate("contract.desc." + thief.name));
+  std::vector<int> loadout = ParseLoadout(thief.selectedEquipmentCards);
+  std::ranges::sort(loadout);
+  ShowLoadout(equipmentIcons, loadout, kWhite.WithA(0.6f));
+}
+
+void ContractsInfoUIController::SlideStrip(bool skipAnimation) {
+  const float x = kSlotSpacing * (1 - currentInfoCard->ID);
+  tween::Kill(thiefSlotUI);
+  if (skipAnimation) {
+    thiefSlotUI->localPosition.x = x;
+  } else {
+    tween::MoveLocalX(thiefSlotUI, x, 0.3f, Ease::OutSine);
+  }
+}
+
+void ContractsInfoUIController::Unlock() {
+  Contract& contract = currentInfoCard->contract();
+  const std::optional<ContractPrice> price = ContractPrice::Parse(contract.unlockRequirement);
+  if (!contract.isUnlocked && price && price->CanBePaid()) {
+    contract.Unlock(Calendar::Now());
+    ContractsManager::Instance->Save();
+    price->Pay();
+    currentInfoCard->Show(currentInfoCard->ID);
+    StartRoutine(CoUnlockAnimation());
+  }
+  UpdateInfoUI(*currentInfoCard, false);
+}
+
+Routine ContractsInfoUIController::CoUnlockAnimation() {
+  constexpr float kSeconds = 2;
+  Audio().Play("hideoutWaxSigil");
+  Instantiate(sealTemplate, ShakeAnchor).SetPosition(contractsLockUIController->unlockButton->gameObject().position());
+  StartRoutine(UIUtility::CoShake(5, kSeconds, ShakeAnchor));
+
+  const Sprite& picture = *currentInfoCard->image;
+  const Ref<Sprite> thiefOverlay =
+      AddSprite(picture.gameObject(), HideoutThiefItemController::kLockedSprite, {0, 0, 0}, picture.sortingOrder + 1);
+  tween::Fade(thiefOverlay, 0, kSeconds, Ease::OutSine);
+  co_await Seconds{kSeconds};
+  Destroy(thiefOverlay);
+}
+
+Routine ContractsInfoUIController::CoFadeInUI() {
+  const ContractsLockUIController& lock = *contractsLockUIController;
+  const std::array<Ref<Renderer>, 7> parts{contractsPlayUIController->timeLeftText, lock.lockDescText, lock.progressText,
+                                           lock.progressBar, lock.progressBarBg, lock.castleEmblem, lock.hintText};
+  StartRoutine(CoFadeInDescUI());
+  for (const Ref<Renderer>& part : parts) part->color.a = 0;
+  co_await Seconds{1.5f};
+  for (const Ref<Renderer>& part : parts) tween::Fade(part, 1, kFadeSeconds, Ease::OutSine);
+}
+
+Routine ContractsInfoUIController::CoFadeInDescUI() {
+  thiefDescText->color.a = 0;
+  co_await Seconds{2.5f};
+  tween::Fade(thiefDescText, 1, kFadeSeconds, Ease::OutSine);
+}
+
+Routine ContractsInfoUIController::CoUpdateContractTimer() {
+  const DateTime end = DateTime::Parse(currentInfoCard->contract().endDate).value();
+  hourGlassController->Show(1 - std::chrono::duration<float>(end - Calendar::Now()) / Contract::kDuration);
+  while (canUpdateTimer) {
+    const DateTime now = Calendar::Now();
+    if (end < now) {
+      ContractsManager::Instance->GenerateContracts(now);
+      contractsMenuController->contractsSelectionUIController->Setup();
+      co_return;
+    }
+    ShowTimeLeft(end - now);
+    co_await Seconds{0.5f};
+  }
+}
+
+void ContractsInfoUIController::ShowTimeLeft(DateTime::Duration left) {
+  // More than a day is left only when the clock has been set back.
+  const std::chrono::hh_mm_ss time(std::min<DateTime::Duration>(left, Contract::kDuration - 1s));
+  std::string text = Translate("contract.timeleft") + '\n';
+  if (left >= 1h) text += fmt::format("{}h ", time.hours().count());
+  if (left >= 1min) text += fmt::format("{:02}m ", time.minutes().count());
+  contractsPlayUIController->timeLeftText->SetText(text + fmt::format("{:02}s", time.seconds().count()));
+}
+
+}  // namespace bw

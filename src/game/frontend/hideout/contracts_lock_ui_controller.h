@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/game_object.h"
+
+namespace bw {
+
+class Button;
+class IndicatorAnimation;
+class SlicedSprite;
+class Sprite;
+class Text;
+struct ContractPrice;
+
+// What the panel shows of a locked contract: its price, and how near the player is to paying it.
+class ContractsLockUIController : public Component {
+ public:
+  static constexpr float kFullBar = 377;
+
+  Ref<Text> lockDescText, progressText;
+  Ref<SlicedSprite> progressBar;
+  Ref<Sprite> progressBarBg, castleEmblem;
+  Ref<Button> unlockButton;
+  Ref<IndicatorAnimation> indicatorAnimation;
+  // Stands in the button's place, and says where stolen goods come from.
+  Ref<Text> hintText;
+
+  void Show(const ContractPrice& price);
+
+ private:
+  void UpdateBarUI(int amountNeeded, int amountAvailable);
+};
+
+}  // namespace bw
