@@ -12,7 +12,9 @@ void Contract::Unlock(DateTime now) {
   unlockDate = now.ToString();
 }
 
-DateTime Contract::ListDay() const { return DateTime::Parse(isUnlocked ? unlockDate : creationDate).value_or(DateTime()); }
+DateTime Contract::ListDay() const {
+  return DateTime::Parse(isUnlocked ? unlockDate : creationDate).value_or(DateTime());
+}
 
 bool Contract::IsStale(DateTime now) const {
   if (thiefID == 0 || ListDay() == DateTime()) return true;

@@ -45,7 +45,8 @@ std::string ContractPrice::Describe() const {
   const std::string goods = value
                                 ? fmt::format("{} {} {}", amount, Translate("contract.stolenGoodsWithValueOf"), *value)
                                 : fmt::format("{} {}", Translate("contract.aTotalOf"), amount);
-  return fmt::format("{} {} {} {}.", Translate("contract.steal"), goods, Translate("contract.from"), NameCastles(castles));
+  return fmt::format("{} {} {} {}.", Translate("contract.steal"), goods, Translate("contract.from"),
+                     NameCastles(castles));
 }
 
 int ContractPrice::Available() const {
@@ -60,6 +61,8 @@ int ContractPrice::Available() const {
 
 bool ContractPrice::CanBePaid() const { return !value && castles.size() == 1 && Available() >= amount; }
 
-void ContractPrice::Pay() const { StolenGoodsManager::Instance->RemoveAmountOfStolenGoodsFromHeist(amount, castles.at(0)); }
+void ContractPrice::Pay() const {
+  StolenGoodsManager::Instance->RemoveAmountOfStolenGoodsFromHeist(amount, castles.at(0));
+}
 
 }  // namespace bw

@@ -45,7 +45,8 @@ void DailyResultMenuController::ShowEmptyDay() {
 }
 
 void DailyResultMenuController::DisplayTimeForNextDaily() {
-  descText->SetText(fmt::format("{}\n{}h {}m {}s", Translate("error.done"), 23 - time.hour(), 59 - time.minute(), 59 - time.second()));
+  descText->SetText(fmt::format("{}\n{}h {}m {}s", Translate("error.done"), 23 - time.hour(), 59 - time.minute(),
+                                59 - time.second()));
 }
 
 // A reply for the other day may still be on its way.

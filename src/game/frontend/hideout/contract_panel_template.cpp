@@ -34,7 +34,14 @@ class WaxSeal : public Component {
     seal->gameObject().SetScale(2.6f);
     tween::Scale(seal, 1, 0.15f, Ease::InSine);
     AddParticles(gameObject(),
-                 {.sprite = "particleDrop", .bursts = {{0.15f, 26}}, .lifetime = {0.5f, 0.9f}, .speed = {350, 800}, .gravity = {0, -1500}, .size = {0.3f, 0.7f}, .spin = {-200, 200}, .color = style::kRed},
+                 {.sprite = "particleDrop",
+                  .bursts = {{0.15f, 26}},
+                  .lifetime = {0.5f, 0.9f},
+                  .speed = {350, 800},
+                  .gravity = {0, -1500},
+                  .size = {0.3f, 0.7f},
+                  .spin = {-200, 200},
+                  .color = style::kRed},
                  {0, 60, 0}, kButtons - 1);
     co_await Seconds{1};
     tween::Fade(seal, 0, 0.4f, Ease::OutSine);
@@ -68,7 +75,8 @@ ContractsSelectionUIController& AddStrip(GameObject& strip) {
 ContractsLockUIController& AddLock(GameObject& part) {
   constexpr float kBarY = 776;
   auto& lock = part.Add<ContractsLockUIController>();
-  AddText(part, Translate("guildmaster.equipment"), style::Line(300, 44), kEquipmentLabel, kWriting).color = style::kFadedInk;
+  AddText(part, Translate("guildmaster.equipment"), style::Line(300, 44), kEquipmentLabel, kWriting).color =
+      style::kFadedInk;
   TextStyle price = style::Body({kWritingWidth, 96}, 39);
   price.bold = true;
   lock.lockDescText = AddText(part, "", price, {0, 864, 0}, kWriting);
@@ -84,13 +92,15 @@ ContractsLockUIController& AddLock(GameObject& part) {
   lock.hintText = AddText(part, Translate("contract.hint"), hint, kMainButton, kWriting);
   lock.unlockButton = AddBoardButton(part, "contract.unlock", kMainButton, kWriting, kMainLook);
   GameObject& overTheEnd = lock.unlockButton->gameObject().AddChild("pointer", {232, -66, 0});
-  lock.indicatorAnimation = AddSprite(overTheEnd, "contractPointer", {0, 0, 0}, kWriting + 3).gameObject().Add<IndicatorAnimation>();
+  lock.indicatorAnimation =
+      AddSprite(overTheEnd, "contractPointer", {0, 0, 0}, kWriting + 3).gameObject().Add<IndicatorAnimation>();
   return lock;
 }
 
 ContractsPlayUIController& AddPlay(GameObject& part) {
   auto& play = part.Add<ContractsPlayUIController>();
-  play.equipmentButton = AddBoardButton(part, "guildmaster.equipment", kEquipmentLabel, kWriting, {.size = {360, 104}, .textSize = 44});
+  play.equipmentButton =
+      AddBoardButton(part, "guildmaster.equipment", kEquipmentLabel, kWriting, {.size = {360, 104}, .textSize = 44});
   play.timeLeftText = AddText(part, "", style::Body({kWritingWidth, 140}, 54), {0, 828, 0}, kWriting);
   play.playButton = AddBoardButton(part, "button.play", kMainButton, kWriting, kMainLook);
   return play;
@@ -100,7 +110,8 @@ ContractsPlayUIController& AddPlay(GameObject& part) {
 
 void BuildContractPanel(GameObject& floor, ContractsMenuController& menu) {
   AddSprite(floor, "contractSheet", {0, 935, 0}, kSheet);
-  menu.waitingNote = AddText(floor, Translate("error.load"), style::Line(kWritingWidth), {0, 935, 0}, kWriting).gameObject();
+  menu.waitingNote =
+      AddText(floor, Translate("error.load"), style::Line(kWritingWidth), {0, 935, 0}, kWriting).gameObject();
 
   GameObject& panel = floor.AddChild("panel");
   auto& info = panel.Add<ContractsInfoUIController>();
@@ -129,7 +140,10 @@ void BuildContractSlate(GameObject& floor, ContractsMenuController& menu) {
   auto& score = slate.Add<ContractsScoreUIController>();
   const auto addRow = [&slate](const char* term, float y) -> Text& {
     AddText(slate, Translate(term), style::Label(170, 44, Align::Left), {-535, y, 0}, kSlate).color = style::kBrass;
-    const TextStyle status{.size = 42, .color = style::kCream.WithA(0.6f), .italic = true, .box = {ContractsScoreItemController::kWidth, 0}};
+    const TextStyle status{.size = 42,
+                           .color = style::kCream.WithA(0.6f),
+                           .italic = true,
+                           .box = {ContractsScoreItemController::kWidth, 0}};
     return AddText(slate, "", status, {90, y, 0}, kSlate);
   };
   score.scoreItemTopText = addRow("contract.best", 378);
@@ -138,7 +152,8 @@ void BuildContractSlate(GameObject& floor, ContractsMenuController& menu) {
   const TextStyle remark{.size = 42, .color = style::kCream, .align = Align::Left, .box = {590, 120}, .wrap = true};
   score.playerScoreText = AddText(slate, "", remark, {-535, 138, 0}, kSlate);
   score.rankText = AddText(slate, "", remark, {-535, 138, 0}, kSlate);
-  score.highscoreButton = AddBoardButton(slate, "button.daily.highscores", {316, 138, 0}, kSlate, {.size = {460, 120}, .textSize = 48});
+  score.highscoreButton =
+      AddBoardButton(slate, "button.daily.highscores", {316, 138, 0}, kSlate, {.size = {460, 120}, .textSize = 48});
   score.contractsMenuController = menu;
   menu.contractsScoreUIController = score;
   slate.SetActive(false);

@@ -103,8 +103,13 @@ Routine ContractsInfoUIController::CoUnlockAnimation() {
 
 Routine ContractsInfoUIController::CoFadeInUI() {
   const ContractsLockUIController& lock = *contractsLockUIController;
-  const std::array<Ref<Renderer>, 7> parts{contractsPlayUIController->timeLeftText, lock.lockDescText, lock.progressText,
-                                           lock.progressBar, lock.progressBarBg, lock.castleEmblem, lock.hintText};
+  const std::array<Ref<Renderer>, 7> parts{contractsPlayUIController->timeLeftText,
+                                           lock.lockDescText,
+                                           lock.progressText,
+                                           lock.progressBar,
+                                           lock.progressBarBg,
+                                           lock.castleEmblem,
+                                           lock.hintText};
   StartRoutine(CoFadeInDescUI());
   for (const Ref<Renderer>& part : parts) part->color.a = 0;
   co_await Seconds{1.5f};

@@ -23,7 +23,8 @@ int PercentBeaten(std::ptrdiff_t place, std::ptrdiff_t players) {
 
 GameObject& ReplaceWithRow(Text& placeholder, const ContractHighscore& row) {
   placeholder.SetText("");
-  ContractsScoreItemController& item = AddContractsScoreItem(placeholder.gameObject(), {0, 0}, placeholder.sortingOrder);
+  ContractsScoreItemController& item =
+      AddContractsScoreItem(placeholder.gameObject(), {0, 0}, placeholder.sortingOrder);
   item.Show(row);
   return item.gameObject();
 }
@@ -79,7 +80,8 @@ void ContractsScoreUIController::ShowList(const ContractData& list) {
   if (!own) return;
   scoreItems.emplace_back(ReplaceWithRow(*scoreItemPlayerText, *own));
   playerScoreText->SetText("");
-  rankText->SetText(fmt::format("{} {}%{}", Translate("contract.youarebetter"), PercentBeaten(own - rows.data(), std::ssize(rows)),
+  rankText->SetText(fmt::format("{} {}%{}", Translate("contract.youarebetter"),
+                                PercentBeaten(own - rows.data(), std::ssize(rows)),
                                 Translate("contract.ofallplayers")));
 }
 

@@ -16,7 +16,9 @@ namespace {
 
 using namespace hideout_order;
 
-GameObject& AddFloor(GameObject& block, float blockY) { return block.AddChild("floor", {0, -UIUtility::kPhoneHeight - blockY, 0}); }
+GameObject& AddFloor(GameObject& block, float blockY) {
+  return block.AddChild("floor", {0, -UIUtility::kPhoneHeight - blockY, 0});
+}
 
 void AddAwning(GameObject& top, HideoutController& hideout) {
   constexpr float kY = -98;
@@ -26,7 +28,8 @@ void AddAwning(GameObject& top, HideoutController& hideout) {
 
   hideout.backButton = AddBackButton(top, kButtons);
   hideout.backButton->gameObject().localPosition.y = kY;
-  const LabelledButton loot = AddButton(top, Translate("guildmaster.trash"), {462, kY, -20}, kButtons, {.size = {320, 116}, .textSize = 42});
+  const LabelledButton loot =
+      AddButton(top, Translate("guildmaster.trash"), {462, kY, -20}, kButtons, {.size = {320, 116}, .textSize = 42});
   AddSprite(loot.button.gameObject(), "hideoutSack", {-158, 4, 0}, kButtons + 1);
   hideout.stolengoodsButton = loot.button;
 }
@@ -68,7 +71,8 @@ void BuildHideoutScene(GameObject& root) {
   BuildContractPanel(board, menu);
   AddArrows(board, hideout, menu);
   BuildContractSlate(AddFloor(*hideout.scoreUI, HideoutController::kScoreY), menu);
-  menu.contractsInfoUIController->hourGlassController = BuildHideoutDen(AddFloor(*hideout.goblinUI, HideoutController::kGoblinY));
+  menu.contractsInfoUIController->hourGlassController =
+      BuildHideoutDen(AddFloor(*hideout.goblinUI, HideoutController::kGoblinY));
   menu.contractsInfoUIController->ShakeAnchor = shakeAnchor;
   AddAwning(top, hideout);
   menu.backButton = hideout.backButton->gameObject();

@@ -9,7 +9,9 @@
 
 namespace bw {
 
-Contract& HideoutThiefItemController::contract() const { return ContractsManager::Instance->currentContracts.contracts[ID]; }
+Contract& HideoutThiefItemController::contract() const {
+  return ContractsManager::Instance->currentContracts.contracts[ID];
+}
 
 void HideoutThiefItemController::Show(int slot) {
   ID = slot;

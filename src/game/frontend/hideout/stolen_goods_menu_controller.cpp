@@ -36,7 +36,8 @@ Routine StolenGoodsMenuController::CoDisplay() {
 
 void StolenGoodsMenuController::Setup() {
   for (int castle = 0; castle < kCastleCount; ++castle) {
-    amountTexts[castle]->SetText(std::to_string(StolenGoodsManager::Instance->GetTotalAmountOfStolenGoodsFromHeist({castle})));
+    amountTexts[castle]->SetText(
+        std::to_string(StolenGoodsManager::Instance->GetTotalAmountOfStolenGoodsFromHeist({castle})));
   }
   float y = -295;
   for (int value = 1; value <= kCollectionSize; ++value) {

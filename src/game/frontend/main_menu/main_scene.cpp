@@ -1,9 +1,9 @@
 #include <array>
 
+#include "game/frontend/daily/daily_heist_controller.h"
 #include "game/frontend/decor/scroll_decor.h"
 #include "game/frontend/main_menu/main_controller.h"
 #include "game/frontend/main_menu/main_screens.h"
-#include "game/frontend/daily/daily_heist_controller.h"
 #include "game/frontend/main_menu/menu_scroll_controller.h"
 #include "game/shell/decor/idle_motion.h"
 #include "game/shell/menu/widgets.h"

@@ -82,12 +82,13 @@ Routine ResultScoreList::CoWatch(ScoreUpload upload) {
 
 template <class Row>
 void ResultScoreList::ShowOnlineList(bool wasAnswered, const std::vector<Row>& rows, int Row::* userID) {
-  for (const Row& entry : rows) {
+  for (std::size_t place = 0; place < rows.size(); ++place) {
+    const bool isOwn = rows[place].*userID == user::ID();
+    if (isOwn) playerRankText->SetText(std::to_string(rows[place].rank) + '.');
+    if (place >= kMostShownRows) continue;
     ResultItemController& row = ResultItemController::Append(*scrollUI, layer_);
-    row.Show(entry);
-    if (entry.*userID != user::ID()) continue;
-    row.MarkAsOwn();
-    playerRankText->SetText(row.rankText->text());
+    row.Show(rows[place]);
+    if (isOwn) row.MarkAsOwn();
   }
   // A list without the run must not pass for a successful upload.
   if (hasUploadFailed_) return SetStatus("error.upload.failed");
