@@ -151,7 +151,8 @@ TEST_F(ScoreClientTest, TamesOtherPlayersRows) {
       R"({"userid":1,"username":"A B","score":1,"chest":1,"rank":1,"equipmentCards":"99/x/3/-1/0/11/4"})";
   for (int doubling = 0; doubling < 8; ++doubling) rows += ',' + rows;
   server.Answer("getHighscores", {R"({"contractData":{"contractHighscores":[)" + rows + "]}}"});
-  const auto list = Await(score_client::ContractList(kDay, kThief)).value().contractHighscores;
+  const ContractData data = Await(score_client::ContractList(kDay, kThief)).value();
+  const auto list = data.Top();
   ASSERT_EQ(list.size(), 100u);
   EXPECT_EQ(list[0].username, "AB");
   EXPECT_THAT(list[0].Loadout(), ElementsAre(3, 0, 11));

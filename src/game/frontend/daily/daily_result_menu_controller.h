@@ -24,10 +24,11 @@ class DailyResultMenuController : public RopeMenu {
   DateTime time;
 
   void Display();
+  // Between today and yesterday.
+  void Switch();
 
  private:
   void OnOpened() override;
-  void Switch();
   DateTime ShownDay() const { return time.AddDays(isToday ? 0 : -1); }
   void ShowEmptyDay();
   void DisplayTimeForNextDaily();

@@ -50,6 +50,12 @@ class WaxSeal : public Component {
   }
 };
 
+// It also keeps a double tap from the Play button, which has taken the Unlock button's place.
+void BuildWaxSeal(GameObject& root) {
+  root.Add<WaxSeal>();
+  root.AddChild("shield", {0, 0, -1}).Add<BoxCollider>(kMainLook.size);
+}
+
 Button& AddBoardButton(GameObject& parent, const char* term, Vec3 at, int order, const ButtonLook& look) {
   Button& button = AddButton(parent, Translate(term), at, order, look).button;
   button.gameObject().tag = kContractButtonTag;
@@ -125,7 +131,7 @@ void BuildContractPanel(GameObject& floor, ContractsMenuController& menu) {
   info.contractsLockUIController = AddLock(panel.AddChild("lock"));
   info.contractsPlayUIController = AddPlay(panel.AddChild("play"));
   info.contractsPlayUIController->contractsMenuController = menu;
-  info.sealTemplate = [](GameObject& root) { root.Add<WaxSeal>(); };
+  info.sealTemplate = BuildWaxSeal;
   panel.SetActive(false);
 
   menu.contractsInfoUIController = info;

@@ -41,6 +41,8 @@ void ContractsPlayUIController::Play() {
 }
 
 void ContractsPlayUIController::Equipment() {
+  // A scene change that is under way would leave the flag for the next visit to the guild master.
+  if (!LoadManager::Instance->canLoad) return;
   Prefs().SetBool(pref::kContractEquipment, true);
   LeaveFor(scene::kGuildMaster);
 }

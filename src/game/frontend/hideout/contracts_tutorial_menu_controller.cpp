@@ -8,7 +8,7 @@ namespace {
 
 // Stolen goods buy a thief, and the thief wins a place on the list.
 void AddDiagram(GameObject& diagram, int order) {
-  AddSprite(diagram, "stolenGoods9", {-320, 0, 0}, order).gameObject().SetScale(0.75f);
+  AddSprite(diagram, "hideoutSack", {-320, 0, 0}, order).gameObject().SetScale(1.4f);
   AddSprite(diagram, "thiefPortrait5", {0, 0, 0}, order).gameObject().SetScale(0.6f);
   AddSprite(diagram, "resultCoin-2", {320, 0, 0}, order).gameObject().SetScale(0.8f);
   for (const float x : {-165.0f, 165.0f}) {
@@ -31,7 +31,9 @@ void BuildContractsTutorialMenu(GameObject& root) {
   GameObject& body = BuildRopeMenu(menu, look);
   const int order = look.contentOrder();
   AddDiagram(body.AddChild("diagram", {0, 460, 0}), order);
-  menu.descText = AddText(body, Translate("contract.tut"), style::Body({900, 780}, 50), {0, -100, 0}, order);
+  TextStyle paragraphs = style::Body({880, 780}, 50);
+  paragraphs.align = Align::Left;
+  menu.descText = AddText(body, Translate("contract.tut"), paragraphs, {-440, -100, 0}, order);
   menu.okButton = AddButton(body, Translate("button.ok"), {0, -600, 0}, order, {.sprite = "buttonRed"}).button;
 }
 

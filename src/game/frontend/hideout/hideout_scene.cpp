@@ -29,8 +29,9 @@ void AddAwning(GameObject& top, HideoutController& hideout) {
   hideout.backButton = AddBackButton(top, kButtons);
   hideout.backButton->gameObject().localPosition.y = kY;
   const LabelledButton loot =
-      AddButton(top, Translate("guildmaster.trash"), {462, kY, -20}, kButtons, {.size = {320, 116}, .textSize = 42});
-  AddSprite(loot.button.gameObject(), "hideoutSack", {-158, 4, 0}, kButtons + 1);
+      AddButton(top, Translate("guildmaster.trash"), {468, kY, -20}, kButtons, {.size = {320, 116}, .textSize = 42});
+  AddSprite(loot.button.gameObject(), "hideoutSack", {-170, 4, 0}, kButtons + 1);
+  loot.label.gameObject().localPosition.x = 6;
   hideout.stolengoodsButton = loot.button;
 }
 

@@ -1,0 +1,112 @@
+#include "engine/ui/dialogs.h"
+#include "game/frontend/daily/daily_result_menu_controller.h"
+#include "game/heist/deck/seeded_deck_creator.h"
+#include "game/shell/main_screen.h"
+#include "online_test.h"
+
+namespace bw {
+namespace {
+
+using testing::IsSupersetOf;
+
+class Daily : public OnlineTest {
+ protected:
+  void OpenMainMenu() {
+    game->GoToScene(scene::kMap);
+    Prefs().SetBool(pref::kTutorialDone, true);
+    RememberMainScreen(MainScreen::Map);
+    game->GoToScene(scene::kMain);
+  }
+
+  void PressDaily() {
+    OpenMainMenu();
+    game->PressWhenReady("Daily");
+  }
+
+  void OpenScores() {
+    Prefs().SetString(pref::kFixedDailyTime, serverNow.load().ToString());
+    Prefs().SetBool(pref::kHasDoneDailyDeck, true);
+    game->PressWhenReady("Daily");
+    game->Wait(3);
+  }
+
+  std::vector<std::string> FirstDeal() {
+    game->WaitForScene(scene::kGame);
+    HeistPlayer(*game).AwaitTurn();
+    std::vector<std::string> deal{Prefs().GetString(pref::kDailyDeck)};
+    for (const Card* card : Table().cards.ByColumn()) deal.emplace_back(Name(card->cardType));
+    return deal;
+  }
+};
+
+TEST_F(Daily, TwoPlayersGetOneDealAndSeeEachOthersScores) {
+  serverNow = DateTime(2026, 12, 17, 20, 15, 30);
+  PressDaily();
+  GiveName("Wren");
+  const std::vector<std::string> deal = FirstDeal();
+  EXPECT_EQ(deal[0], SeededDeckCreator::GetSeededDeckJson(20261217));
+  WinWith(30);
+
+  Join({.seed = 99, .now = {2031, 5, 5}});
+  PressDaily();
+  GiveName("Rook");
+  game->Back();
+  EXPECT_EQ(FirstDeal(), deal);
+  WinWith(50);
+
+  PressDaily();
+  ASSERT_TRUE(ComesToShow("Wren"));
+  const std::string countdown = Translate("error.done") + "\n3h 44m 29s";
+  EXPECT_THAT(Driver::Texts(), IsSupersetOf<std::string>({countdown, "1.", "Rook", "1.", "Rook", "2.", "Wren"}));
+  game->PressWhenReady("Switch");
+  ASSERT_TRUE(ComesToShow(Translate("error.highscores.empty")));
+  EXPECT_THAT(Driver::Texts(), IsSupersetOf<std::string>({"12/16/2026", Translate("daily.player.empty")}));
+  EXPECT_EQ(TimesShown("Rook"), 0);
+
+  // Today's reply is still on its way when the menu has gone back to yesterday.
+  auto& menu = *FindObject(menu_name::kDailyResult)->Get<DailyResultMenuController>();
+  menu.Switch();
+  menu.Switch();
+  game->Wait(1);
+  EXPECT_EQ(TimesShown("Rook"), 0);
+
+  game->Back();
+  serverNow = DateTime(2026, 12, 18);
+  game->PressWhenReady("Daily");
+  EXPECT_EQ(FirstDeal()[0], SeededDeckCreator::GetSeededDeckJson(20261218));
+}
+
+TEST_F(Daily, AFailedStartLeavesTheMenuUsableAndReopensTheDay) {
+  OpenMainMenu();
+  for (const char* page : {"/probe", "/time.php", "getID"}) {
+    for (const ServerFault fault : kServerFaults) {
+      SCOPED_TRACE(testing::Message() << page << ' ' << fault);
+      // Any page at all answers the probe.
+      if (page == std::string("/probe") && (fault == ServerFault::Html || fault == ServerFault::CutOffJson)) continue;
+      Break(page, fault);
+      Prefs().SetString(pref::kFixedDailyTime, "17.12.2026");
+      Prefs().SetBool(pref::kHasDoneDailyDeck, true);
+      game->PressWhenReady("Daily");
+      game->Wait(1);
+      EXPECT_TRUE(Driver::FindButton("Map"));
+      EXPECT_FALSE(Dialogs::Current().isBusy());
+      EXPECT_FALSE(Prefs().GetBool(pref::kHasDoneDailyDeck));
+      EXPECT_EQ(Prefs().GetString(pref::kUserID), "");
+      Mend();
+    }
+  }
+}
+
+TEST_F(Daily, TheScoresMenuReportsEveryBadServerAndStillCloses) {
+  OpenMainMenu();
+  for (const ServerFault fault : kServerFaults) {
+    Break("/Daily/", fault);
+    OpenScores();
+    EXPECT_THAT(Driver::Texts(), IsSupersetOf({Translate("error.highscores.load"), Translate("daily.player.error")}))
+        << fault;
+    game->PressWhenReady("Close");
+  }
+}
+
+}  // namespace
+}  // namespace bw

@@ -1,0 +1,248 @@
+#include <fmt/format.h>
+
+#include "engine/audio/audio.h"
+#include "engine/core/scenes.h"
+#include "engine/graphics/clip.h"
+#include "engine/graphics/sprite.h"
+#include "engine/platform/language.h"
+#include "game/frontend/contracts/contracts_manager.h"
+#include "game/frontend/hideout/hideout_thief_item_controller.h"
+#include "game/heist/deck/seeded_deck_creator.h"
+#include "game/online/score_upload.h"
+#include "game/shell/data/stolen_goods_manager.h"
+#include "online_test.h"
+
+namespace bw {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::IsSupersetOf;
+
+// On this day the board offers the Crab for 35 from castle 1, the Hare for 10 from castle 0, and the Lynx for 20 from
+// castle 3.
+const DateTime kDay(2024, 3, 17, 12);
+
+class Hideout : public OnlineTest {
+ protected:
+  Hideout() {
+    serverNow = kDay;
+    Join({.now = kDay});
+  }
+
+  // With enough for the Hare, and one short for the Lynx.
+  void Enter(int slot) {
+    Prefs().SetInt(pref::kLastSelectedContract, slot);
+    Prefs().SetString(pref::kStolenGoodsData, R"({"stolenGoods":[{"value":13,"heistID":0},{"value":19,"heistID":3}]})");
+    game->GoToScene(scene::kHideout);
+    game->Wait(4);
+  }
+
+  void UnlockTheHare() {
+    Enter(1);
+    game->Press("Unlock");
+  }
+
+  // The players have the IDs from 1, in the order of their ranks.
+  void AnswerWithPlayers(int count, const std::string& name = "P", const std::string& equipment = "") {
+    std::string rows;
+    for (int id = 1; id <= count; ++id) {
+      rows += fmt::format(R"({}{{"userid":{},"username":"{}{}","score":{},"chest":1,"rank":{},"equipmentCards":"{}"}})",
+                          id > 1 ? "," : "", id, name, id, 900 - id, id, equipment);
+    }
+    server.Answer("getHighscores", {R"({"contractData":{"contractHighscores":[)" + rows + "]}}"});
+  }
+
+  static int Goods(int castle) { return StolenGoodsManager::Instance->GetTotalAmountOfStolenGoodsFromHeist({castle}); }
+  static int SandFrame() { return FindObject("hideoutHourglass")->Get<Clip>()->currentFrame(); }
+};
+
+TEST_F(Hideout, TwoPlayersPayEquipPlayAndAreRanked) {
+  UnlockTheHare();
+  EXPECT_EQ(Goods(0), 3);
+  EXPECT_FALSE(Driver::FindButton("Play")) << "a double tap would start the heist";
+  EXPECT_EQ(TimesShown("Time left\n23h 59m 59s"), 1);
+  game->PressWhenReady("Equipment");
+  game->WaitForScene(scene::kGuildMaster);
+  game->PressWhenReady("Close");
+  game->WaitForScene(scene::kHideout);
+  game->PressWhenReady("Play");
+  game->PressWhenReady("Cancle");
+  EXPECT_EQ(Prefs().GetString(pref::kUserID), "");
+  game->PressWhenReady("Play");
+  GiveName("Wren");
+  game->Back();
+  game->WaitForScene(scene::kGame);
+  EXPECT_EQ(ActiveContractThief(), ContractThief::GrowingEquipment);
+  WinWith(50);
+
+  // This one plays on the next day, with the deck and the list of the day of the unlocking.
+  Join({.now = kDay});
+  UnlockTheHare();
+  game->SkipTime(20h);
+  game->PressWhenReady("Play");
+  GiveName("Rook");
+  game->WaitForScene(scene::kGame);
+  EXPECT_EQ(Prefs().GetString(pref::kContractDeck), SeededDeckCreator::GetSeededDeckJson(20243171));
+  WinWith(30);
+  game->PressWhenReady("Quit");
+  game->WaitForScene(scene::kHideout);
+  ASSERT_TRUE(ComesToShow("Wren"));
+  EXPECT_THAT(Driver::Texts(), IsSupersetOf({"2.", "Rook", "You are ahead of 0% of all players."}));
+}
+
+TEST_F(Hideout, WaitsForTheDaysContractsAndSellsOnlyWhatIsAffordable) {
+  game->Start();
+  scenes::LoadAsync(scene::kHideout);
+  game->Step(2);
+  ASSERT_FALSE(ContractsManager::Instance->hasGenerated());
+  EXPECT_EQ(TimesShown(Translate("error.load")), 1);
+
+  game->Wait(2);
+  StolenGoodsManager::Instance->Add(19, 3);
+  StolenGoodsManager::Instance->Add(10, 0);
+  Enter(2);
+  EXPECT_EQ(TimesShown("19/20"), 1);
+  EXPECT_FALSE(Driver::FindButton("Unlock") || Driver::FindButton("Left"));
+
+  game->Press("Right");
+  // Spent after the button has shown.
+  StolenGoodsManager::Instance->RemoveAmountOfStolenGoodsFromHeist(1, 0);
+  game->PressWhenReady("Unlock");
+  EXPECT_EQ(Goods(0), 9);
+  EXPECT_FALSE(Driver::FindButton("Play") || Driver::FindButton("Unlock"));
+}
+
+TEST_F(Hideout, CountsDownAndThenRenewsTheWholeBoard) {
+  UnlockTheHare();
+  const auto comeBackAfter = [&](DateTime::Duration span) {
+    game->SkipTime(span);
+    game->PressWhenReady("Left");
+    game->PressWhenReady("Right");
+  };
+  comeBackAfter(-5h);
+  EXPECT_EQ(SandFrame(), 1);
+  comeBackAfter(11h);
+  EXPECT_EQ(SandFrame(), 25);
+  game->SkipTime(18h - 3min - 30s);
+  for (const char* left : {"Time left\n03m 07s", "Time left\n09s"}) {
+    EXPECT_TRUE(game->WaitUntil([&] { return TimesShown(left) == 1; }, 200)) << left;
+  }
+
+  game->Wait(13);
+  EXPECT_FALSE(Driver::FindButton("Play"));
+  for (const int thief : ContractsManager::GeneratePossibleContracts(kDay.AddDays(1))) {
+    EXPECT_EQ(TimesShown(ThiefName(thief)), 1) << thief;
+  }
+}
+
+TEST_F(Hideout, FindsThePlayerFarDownALongList) {
+  AnswerWithPlayers(150);
+  for (const auto& [id, percent] : {std::pair{1, 100}, {60, 60}, {140, 7}}) {
+    Prefs().SetString(pref::kUserID, std::to_string(id));
+    Enter(0);
+    EXPECT_EQ(TimesShown(fmt::format("You are ahead of {}% of all players.", percent)), 1) << id;
+  }
+  game->Press("Highscore");
+  game->Wait(3);
+  EXPECT_EQ(TimesShown("P140"), 2);
+  EXPECT_EQ(FindObject("window")->FindChild("content")->children().size(), 100u);
+}
+
+TEST_F(Hideout, TheListsCoverThreeDaysAndTakeAnyRow) {
+  AnswerWithPlayers(3, std::string(300, 'W') + "<b>\\u0007", "3/99/x/-1/4/5/6/7");
+  Enter(0);
+  game->Press("Highscore");
+  game->Wait(1.2);
+  const std::size_t asked = server.Requests("getHighscores").size();
+  game->Press("Contract1");
+  game->Step(3);
+  EXPECT_EQ(server.Requests("getHighscores").size(), asked);
+
+  game->PressWhenReady("Older");
+  game->PressWhenReady("Older");
+  game->PressWhenReady("Contract2");
+  game->Wait(1);
+  EXPECT_FALSE(Driver::FindButton("Older"));
+  const int thief = ContractsManager::GeneratePossibleContracts(kDay.AddDays(-2))[2];
+  EXPECT_THAT(server.Requests("getHighscores").back().target,
+              testing::EndsWith(fmt::format("day=15&thiefid={}", thief)));
+  game->Back();
+  game->PressWhenReady("Back");
+  game->WaitForScene(scene::kMain);
+}
+
+TEST_F(Hideout, StaysUsableWhateverTheServerDoes) {
+  UnlockTheHare();
+  for (const ServerFault fault : kServerFaults) {
+    SCOPED_TRACE(fault);
+    Break(".php", fault);
+    game->PressWhenReady("Left");
+    game->PressWhenReady("Right");
+    game->PressWhenReady("Play");
+    game->PressWhenReady("Highscore");
+    EXPECT_EQ(TimesShown(Translate("error.highscores.load")), 3);
+    EXPECT_EQ(Prefs().GetString(pref::kUserID), "");
+    game->Wait(3);
+    EXPECT_EQ(TimesShown(Translate("error.highscores.load")), 5);
+    game->PressWhenReady("Close");
+  }
+}
+
+TEST_F(Hideout, SendsARunThatCouldNotBeUploaded) {
+  game->Start();
+  Prefs().SetString(pref::kUserID, server.IssueID());
+  Prefs().SetString(pref::kUsername, "Wren");
+  Break("/contracts/", ServerFault::Error500);
+  ScoreUpload::Contract(41, 3, kDay, 8);
+  game->Wait(1);
+  Mend();
+  Enter(1);
+  EXPECT_EQ(Prefs().GetString(pref::kContractHighscoreBackup), "");
+  EXPECT_EQ(TimesShown("41"), 2);
+}
+
+TEST_F(Hideout, ExplainsItselfOnceShowsTheCollectionAndTakesItsMusicAlong) {
+  Prefs().SetBool(pref::kContractTutDone, false);
+  Prefs().SetString(pref::kStolenGoodCollectionData,
+                    R"({"stolenGoods":[{"value":3,"heistID":0},{"value":20,"heistID":0}]})");
+  Enter(0);
+  EXPECT_EQ(TimesShown(Translate("contract.tut")), 1);
+  Enter(0);
+
+  const Vec2 button = Driver::FindButton("StolenGoods").value().position;
+  game->Tap(button);
+  game->Tap(button);
+  game->Wait(3);
+  EXPECT_THAT(Driver::Texts(), IsSupersetOf({"13", "0", "0", "19", "3"}));
+  const auto isCover = [](const Sprite* sprite) { return sprite->spriteName() == "pack"; };
+  EXPECT_EQ(std::ranges::count_if(FindObject("shakeAnchor")->GetInChildren<Sprite>(), isCover), 15);
+  game->Press("Close");
+  game->Wait(1);
+  EXPECT_TRUE(Driver::FindButton("StolenGoods") && Audio().IsPlaying("hideoutTheme"));
+
+  game->Back();
+  game->WaitForScene(scene::kMain);
+  EXPECT_FALSE(Audio().IsPlaying("hideoutTheme"));
+}
+
+// What does not fit is reported as a problem.
+TEST_F(Hideout, EveryThiefAndMenuFitsInEveryLanguage) {
+  for (const Language& language : kLanguages) {
+    Join({.now = kDay});
+    Prefs().SetString(pref::kLanguage, std::string(language.name));
+    Prefs().SetBool(pref::kContractTutDone, false);
+    Enter(1);
+    game->PressWhenReady("Close");
+    for (int thief = 1; thief <= Contract::kThiefCount; ++thief) {
+      ContractsManager::Instance->currentContracts.contracts[0].thiefID = thief;
+      Enter(0);
+    }
+    game->Press("Left");
+    for (const char* handler : {"Unlock", "StolenGoods", "Close", "Highscore", "Close", "Play", "Cancle"}) {
+      game->PressWhenReady(handler);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace bw
