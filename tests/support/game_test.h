@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/preference_store.h"
+#include "fixtures/scoped_variable.h"
 #include "support/driver.h"
 
 namespace bw {
@@ -26,6 +27,9 @@ class GameTest : public testing::Test {
   std::unique_ptr<Driver> game;
 
  private:
+  // A fresh profile takes the device's language, and tests expect English.
+  ScopedVariable english_{"LANGUAGE", "en"};
+
   void Close() {
     if (!game) return;
     game.reset();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <limits>
 
 namespace bw {
 
@@ -40,6 +41,11 @@ inline Color Lerp(const Color& from, const Color& to, float t) {
 
 // Halves go to the even neighbour.
 inline int RoundToInt(double value) { return static_cast<int>(std::nearbyint(value)); }
+// Stops at the ends of the range: for counts that come from a file, which may hold anything.
+constexpr int SaturatingAdd(int a, int b) {
+  using Range = std::numeric_limits<int>;
+  return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, Range::min(), Range::max()));
+}
 inline float Length(Vec2 v) { return std::hypot(v.x, v.y); }
 
 // Scale, turn and shift in the plane, with a depth that only adds up.

@@ -11,6 +11,11 @@ void SetSortingOrder(Node node, int order) {
   for (Renderer* renderer : node.object->GetInChildren<Renderer>(true)) renderer->sortingOrder = order;
 }
 
+void ShiftSortingOrder(Node node, int by) {
+  if (!node.object) return;
+  for (Renderer* renderer : node.object->GetInChildren<Renderer>(true)) renderer->sortingOrder += by;
+}
+
 namespace {
 
 template <class Value>

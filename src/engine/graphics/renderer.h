@@ -20,6 +20,8 @@ class Renderer : public Component {
 
 // Sets the sort order of every renderer on and below an object, active or not.
 void SetSortingOrder(Node node, int order);
+// Moves them all by the same amount.
+void ShiftSortingOrder(Node node, int by);
 
 namespace tween {
 

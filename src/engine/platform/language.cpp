@@ -13,8 +13,10 @@ std::string_view DeviceLocale() {
   return {};
 }
 
-bool IsTraditionalChinese(std::string_view locale) {
-  return locale.starts_with("zh_TW") || locale.starts_with("zh_HK") || locale.starts_with("zh_MO");
+// "zh" alone does not say which script the player reads.
+bool IsSimplifiedChinese(std::string_view locale) {
+  const std::string_view variant = locale.substr(std::min(locale.size(), std::string_view("zh_").size()));
+  return variant.starts_with("CN") || variant.starts_with("SG") || variant.starts_with("Hans");
 }
 
 }  // namespace
@@ -27,8 +29,9 @@ const Language& LanguageNamed(std::string_view name) {
 const Language& DeviceLanguage() {
   const std::string_view locale = DeviceLocale();
   const std::string_view code = locale.substr(0, locale.find_first_of("_-.:@"));
+  if (code == "zh" && !IsSimplifiedChinese(locale)) return kLanguages.front();
   for (const Language& language : kLanguages) {
-    if (language.tag.substr(0, 2) == code && !IsTraditionalChinese(locale)) return language;
+    if (language.tag.substr(0, 2) == code) return language;
   }
   return kLanguages.front();
 }

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <limits>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/platform/database.h"
 #include "engine/platform/files.h"
 
@@ -99,7 +99,7 @@ void PreferenceStore::Set(std::string_view key, Value value) {
 }
 
 int PreferenceStore::Increment(std::string_view key) {
-  const int count = std::min(GetInt(key), std::numeric_limits<int>::max() - 1) + 1;
+  const int count = SaturatingAdd(GetInt(key), 1);
   SetInt(key, count);
   return count;
 }

@@ -3,6 +3,7 @@
 #include "engine/graphics/build.h"
 #include "engine/input/box_collider.h"
 #include "engine/platform/terms.h"
+#include "game/shell/fonts/font_outline_auto_applier.h"
 #include "game/shell/menu/styles.h"
 #include "game/shell/menu/widgets.h"
 #include "game/shell/ui_utility.h"
@@ -20,9 +21,8 @@ void BuildUnlockOverlay(GameObject& root) {
   overlay.shade->color.a = 0;
   TextStyle prompt = style::Label(1100, 68);
   prompt.color = kWhite.WithA(0);
-  prompt.look = kOutlined;
   const auto y = static_cast<float>(100 - UIUtility::GetScreenHeight() / 2);
-  overlay.text = AddText(root, Translate("guildmaster.unlock.desc"), prompt, {0, y, 0});
+  overlay.text = AddOutline(AddText(root, Translate("guildmaster.unlock.desc"), prompt, {0, y, 0}));
 }
 
 }  // namespace

@@ -56,7 +56,10 @@ void CloudSaveManager::OnSynchronizeComplete(bool hasSucceeded) {
   Log(fmt::format("Received synchronize finish callback.\nStatus: {}", hasSucceeded ? "True" : "False"));
   const std::optional<std::string> text = hasSucceeded ? Cloud().GetString(cloudSaveKey) : std::nullopt;
   if (!text) return Log("Cloud Save sync failed.");
-  if (const auto cloud = FromJson<CloudSaveState>(*text)) return Compare(*cloud);
+  if (const auto cloud = FromJson<CloudSaveState>(*text)) {
+    if (currentRequestState == CloudRequestState::requestSave) return RequestSave(*cloud);
+    if (currentRequestState == CloudRequestState::requestInit) return RequestInit(*cloud);
+  }
   // Only an answer to our own upload finds nothing pending; whatever went wrong with that, doing it again would loop.
   if (currentRequestState == CloudRequestState::requestNone) return;
   if (!text->empty() && !Cloud().PutAside(cloudSaveKey)) return Log("Cloud Save sync failed.");
@@ -64,19 +67,27 @@ void CloudSaveManager::OnSynchronizeComplete(bool hasSucceeded) {
   Upload();
 }
 
-void CloudSaveManager::Compare(const CloudSaveState& cloud) {
+std::strong_ordering CloudSaveManager::CompareWith(const CloudSaveState& cloud) const {
   const int local = GetCurrentStateProgress();
   Log(fmt::format("Compare progess for local/cloud: {}/{}", local, cloud.progress));
-  if (currentRequestState == CloudRequestState::requestSave && cloud.progress < local) Upload();
-  if (currentRequestState == CloudRequestState::requestInit && local < cloud.progress) {
-    currentRequestState = CloudRequestState::requestNone;
-    StartRoutine(CoWaitForCloudLoad(cloud));
-  }
+  return local <=> cloud.progress;
+}
+
+void CloudSaveManager::RequestSave(const CloudSaveState& cloud) {
+  if (CompareWith(cloud) > 0) Upload();
+}
+
+void CloudSaveManager::RequestInit(const CloudSaveState& cloud) {
+  if (CompareWith(cloud) >= 0) return;
+  currentRequestState = CloudRequestState::requestNone;
+  StartRoutine(CoWaitForCloudLoad(cloud));
 }
 
 void CloudSaveManager::Upload() {
   currentRequestState = CloudRequestState::requestNone;
-  Cloud().SetString(cloudSaveKey, ToJson(GetCurrentSave()));
+  const std::string text = ToJson(GetCurrentSave());
+  Log(text);
+  Cloud().SetString(cloudSaveKey, text);
   Cloud().Synchronize();
 }
 
@@ -93,8 +104,9 @@ Routine CloudSaveManager::CoWaitForCloudLoad(CloudSaveState cloud) {
 }
 
 int CloudSaveManager::GetCurrentStateProgress() const {
-  return HeistDataManager::Instance->GetProgress() + EquipmentDataManager::Instance->GetProgress() +
-         ThiefDataManager::Instance->GetProgress() + Prefs().GetInt(pref::kTotalWins);
+  const int unlocked = HeistDataManager::Instance->GetProgress() + EquipmentDataManager::Instance->GetProgress() +
+                       ThiefDataManager::Instance->GetProgress();
+  return SaturatingAdd(unlocked, Prefs().GetInt(pref::kTotalWins));
 }
 
 CloudSaveState CloudSaveManager::GetCurrentSave() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+
 #include "engine/core/single_instance.h"
 #include "game/online/cloud_save_state.h"
 
@@ -31,7 +33,10 @@ class CloudSaveManager : public Component, public SingleInstance<CloudSaveManage
 
   Routine CoCompareAtLaunch();
   void OnSynchronizeComplete(bool hasSucceeded);
-  void Compare(const CloudSaveState& cloud);
+  // This device's progress against the cloud's.
+  std::strong_ordering CompareWith(const CloudSaveState& cloud) const;
+  void RequestSave(const CloudSaveState& cloud);
+  void RequestInit(const CloudSaveState& cloud);
   void Upload();
   Routine CoWaitForCloudLoad(CloudSaveState cloud);
 };

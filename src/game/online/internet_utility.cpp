@@ -12,7 +12,7 @@ namespace bw {
 Routine InternetUtility::CheckInternetViaPing() {
   checkingInternetConnection = true;
   hasInternetConnection = false;
-  const auto probe = score_client::Probe();
+  const auto probe = score_client::Ping();
   co_await probe.Done();
   hasInternetConnection = probe.WasAnswered();
   checkingInternetConnection = false;

@@ -40,19 +40,21 @@ WebRequest GetOfDay(const std::string& path, DateTime day, const WebFields& more
   WebFields query{
       {"year", std::to_string(day.year())}, {"month", std::to_string(day.month())}, {"day", std::to_string(day.day())}};
   query.insert(query.end(), more.begin(), more.end());
-  return Web().Get(Address(path) + '?' + EncodeFields(query));
+  const std::string address = Address(path) + '?' + EncodeFields(query);
+  Log(address);
+  return Web().Get(address);
 }
 
 }  // namespace
 
 std::string Address(const std::string& path) { return Game::Current().addresses().server + path; }
 
-Errand Probe() {
+Errand Probe() { return Web().IsReachable(Game::Current().addresses().probe) ? Ping() : Errand(); }
+
+Errand Ping() {
   // The probe page may be any page at all, and some are large.
   constexpr std::size_t kMostPageBytes = 8 << 20;
-  const std::string& page = Game::Current().addresses().probe;
-  if (!Web().IsReachable(page)) return {};
-  return {Web().Get(page, {.mostBytes = kMostPageBytes}), Ignore};
+  return {Web().Get(Game::Current().addresses().probe, {.mostBytes = kMostPageBytes}), Ignore};
 }
 
 ServerCall<DateTime> ServerTime() { return {Web().Get(Address("/time.php")), ReadTime}; }

@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/log.h"
 #include "engine/platform/web_request.h"
 #include "game/online/score_records.h"
 
@@ -29,6 +30,10 @@ class [[nodiscard]] ServerCall {
   bool WasAnswered() const { return request_ && request_->IsDone() && request_->reply().error.empty(); }
   // Nothing when the request failed or its reply is unreadable.
   std::optional<T> Answer() const { return WasAnswered() ? read_(request_->reply().body) : std::nullopt; }
+  // Writes the error text and the body to the log.
+  void LogReply() const {
+    if (request_) Log(request_->reply().error + '\n' + request_->reply().body);
+  }
 
  private:
   std::optional<WebRequest> request_;
@@ -43,6 +48,8 @@ using Errand = ServerCall<std::monostate>;
 
 // The game is online when this is answered.
 Errand Probe();
+// The same without first asking whether the device has a network.
+Errand Ping();
 // In UTC.
 ServerCall<DateTime> ServerTime();
 // Digits that fit 32 bits; hand them to user::StoreID.

@@ -4,6 +4,7 @@
 #include "game/online/game_service_manager.h"
 #include "game/online/score_client.h"
 #include "game/online/user.h"
+#include "game/shell/data/loadout.h"
 #include "game/shell/data/record_store.h"
 #include "game/shell/data/thief_data_manager.h"
 #include "game/shell/pref_keys.h"
@@ -14,7 +15,7 @@ namespace {
 using State = ScoreUpload::State;
 using SharedState = std::shared_ptr<State>;
 
-Routine CoProbe(SharedState state) {
+Routine CoCheckInternet(SharedState state) {
   const auto probe = score_client::Probe();
   co_await probe.Done();
   *state = probe.WasAnswered() ? State::Uploading : State::Offline;
@@ -22,12 +23,14 @@ Routine CoProbe(SharedState state) {
 
 Routine CoAwaitPost(SharedState state, score_client::Errand post) {
   co_await post.Done();
+  post.LogReply();
   *state = post.WasAnswered() ? State::Accepted : State::Failed;
 }
 
 Routine CoSubmitContract(SharedState state, ContractHighscoreBackup result) {
   const auto call = score_client::ContractList(result.date, result.thiefID);
   co_await call.Done();
+  call.LogReply();
   const std::optional<ContractData> list = call.Answer();
   if (!list) {
     *state = State::Failed;
@@ -41,15 +44,19 @@ Routine CoSubmitContract(SharedState state, ContractHighscoreBackup result) {
   co_await CoAwaitPost(state, score_client::PostContractScore(result, own != nullptr));
 }
 
+void BackupCurrentContractResult(const ContractHighscoreBackup& result) {
+  records::Save(pref::kContractHighscoreBackup, result);
+}
+
 Routine CoUploadDaily(SharedState state, int score, int chest, DateTime day) {
-  co_await CoProbe(state);
+  co_await CoCheckInternet(state);
   if (*state == State::Uploading) co_await CoAwaitPost(state, score_client::PostDailyScore(score, chest, day));
 }
 
 Routine CoUploadContract(SharedState state, ContractHighscoreBackup result) {
-  co_await CoProbe(state);
+  co_await CoCheckInternet(state);
   if (*state == State::Uploading) co_await CoSubmitContract(state, result);
-  if (*state != State::Accepted) records::Save(pref::kContractHighscoreBackup, result);
+  if (*state != State::Accepted) BackupCurrentContractResult(result);
 }
 
 }  // namespace
@@ -61,7 +68,9 @@ ScoreUpload ScoreUpload::Daily(int score, int chest, DateTime day) {
 }
 
 ScoreUpload ScoreUpload::Contract(int score, int chest, DateTime day, int thiefID) {
-  const std::string& loadout = ThiefDataManager::Instance->thieves.thief.at(thiefID).selectedEquipmentCards;
+  // Read and written anew, since a server may refuse a whole run for one entry that is no equipment.
+  const std::string loadout =
+      FormatLoadout(ParseLoadout(ThiefDataManager::Instance->thieves.thief.at(thiefID).selectedEquipmentCards));
   const ContractHighscoreBackup result{.userid = user::ID().value_or(0),
                                        .username = Prefs().GetString(pref::kUsername),
                                        .score = score,

@@ -43,11 +43,11 @@ void LoadSaveMenuController::Close() {
 
 void LoadSaveMenuController::LeaveFor(const char* sceneName) {
   HeistDataManager::Instance->currentHeistID = InterruptedCastle();
-  nextScene_ = sceneName;
+  Prefs().SetString(pref::kSceneToLoad, sceneName);
   RopeMenu::Close();
 }
 
-void LoadSaveMenuController::OnClosed() { LoadManager::Instance->ChangeScene(nextScene_); }
+void LoadSaveMenuController::OnClosed() { LoadManager::Instance->LoadScene(scene::kLoad); }
 
 void BuildLoadSaveMenu(GameObject& root) {
   auto& menu = root.Add<LoadSaveMenuController>();

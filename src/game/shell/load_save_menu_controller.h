@@ -19,8 +19,6 @@ class LoadSaveMenuController : public RopeMenu {
   void Start() override;
   void OnClosed() override;
   void LeaveFor(const char* sceneName);
-
-  std::string nextScene_;
 };
 
 void BuildLoadSaveMenu(GameObject& root);

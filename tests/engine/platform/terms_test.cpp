@@ -48,6 +48,8 @@ TEST(Terms, TakesTheDeviceLanguageFromTheEnvironment) {
                                                                        {"ja", "Japanese"},
                                                                        {"zh_CN.UTF-8", "ChineseSimplified"},
                                                                        {"zh_TW.UTF-8", "English"},
+                                                                       {"zh-Hant", "English"},
+                                                                       {"zh", "English"},
                                                                        {"est_EE", "English"},
                                                                        {"C.UTF-8", "English"},
                                                                        {"", "English"}}) {

@@ -1,9 +1,13 @@
 #include "engine/platform/web_client.h"
 
 #include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <thread>
 
 #include "fixtures/scoped_variable.h"
 #include "fixtures/scripted_server.h"
+#include "fixtures/temp_folder.h"
 
 namespace bw {
 namespace {
@@ -59,6 +63,25 @@ TEST_F(WebTest, FetchesAndOpensNothingButHttp) {
   }
   web.Open("https://127.0.0.1/?a=$(b)");
   EXPECT_THAT(opened, testing::ElementsAre("https://127.0.0.1/?a=$(b)"));
+}
+
+TEST_F(WebTest, RefusesACertificateThatNobodyVouchesFor) {
+  const TempFolder folder;
+  const std::string key = folder.path() / "key.pem", certificate = folder.path() / "certificate.pem";
+  const std::string selfSign =
+      "openssl req -x509 -newkey ed25519 -nodes -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+      key + "' -out '" + certificate + "' 2> /dev/null";
+  ASSERT_EQ(std::system(selfSign.c_str()), 0);
+  httplib::SSLServer impostor(certificate.c_str(), key.c_str());
+  impostor.Get("/", [](const auto&, auto& response) { response.set_content("trust me", "text/plain"); });
+  const std::string address = "https://127.0.0.1:" + std::to_string(impostor.bind_to_any_port("127.0.0.1")) + "/";
+  const std::jthread listener([&impostor] { impostor.listen_after_bind(); });
+  while (!impostor.is_running()) std::this_thread::yield();
+
+  const WebReply reply = Await(web.Get(address));
+  impostor.stop();
+  EXPECT_THAT(reply.error, testing::HasSubstr("peer certificate"));
+  EXPECT_EQ(reply.body, "");
 }
 
 TEST_F(WebTest, LeavesOutAHeaderThatWouldSmuggleAnother) {

@@ -3,8 +3,10 @@
 #include "engine/platform/terms.h"
 #include "engine/platform/web_client.h"
 #include "fixtures/scripted_server.h"
+#include "game/online/cloud_save_manager.h"
 #include "game/presentation/results/highscore_table.h"
 #include "game/presentation/results/result_menu_controller.h"
+#include "game/shell/data/record.h"
 #include "game/shell/data/statistics_manager.h"
 #include "game/shell/pref_keys.h"
 #include "game/shell/scene_names.h"
@@ -151,6 +153,29 @@ TEST_F(ResultScreen, DamagedListsAreMadeWhole) {
   AwaitExits();
   EXPECT_EQ(Prefs().GetString(pref::kHeistsComplete), "1,0,0,0,0");
   EXPECT_THAT(Driver::Texts(), Contains("50"));
+}
+
+TEST_F(ResultScreen, AWinWhileSignedOutReachesTheLeaderboardAfterTheNextSignIn) {
+  Prefs().SetBool(pref::kAutoLoginIsDisabled, true);
+  HeistPlayer(*game).Enter({.loadout = "0"});
+  Win(37);
+  game->Relaunch(Driver::Exit::Killed);
+  EXPECT_THAT(Prefs().GetString(pref::kHighscoreSyncDatabase), testing::HasSubstr(R"("blackmanor","score":"1037004)"));
+
+  game->GoToScene(scene::kMap);
+  game->PressWhenReady("Highscores");
+  game->Wait(1.5);
+  EXPECT_THAT(Driver::Texts(), testing::IsSupersetOf({"1.", "37", "4"}));
+}
+
+TEST_F(ResultScreen, CountsThatAreStoredAtTheirLimitStayThere) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const std::string statistics = ToJson(Statistics{{{0, kMost, kMost, 0}}, kMost, kMost});
+  Prefs().SetString(pref::kStatisticsData, statistics);
+  Prefs().SetInt(pref::kTotalWins, kMost);
+  Win();
+  EXPECT_EQ(Prefs().GetString(pref::kStatisticsData), statistics);
+  EXPECT_EQ(CloudSaveManager::Instance->GetCurrentStateProgress(), kMost);
 }
 
 TEST_F(ResultScreen, AWonOnlineRunIsUploadedAndRanked) {

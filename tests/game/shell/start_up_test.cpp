@@ -47,6 +47,15 @@ TEST_F(StartUp, MigratesAnOlderProfileAndKeepsTheRest) {
   EXPECT_TRUE(Prefs().GetBool("tutorialDone"));
 }
 
+TEST_F(StartUp, TakesTheDevicesLanguageOnTheFirstStartOnly) {
+  const ScopedVariable first("LANGUAGE", "ja_JP");
+  game->Start();
+  const ScopedVariable later("LANGUAGE", "de_DE");
+  game->Relaunch(Driver::Exit::Killed);
+  EXPECT_EQ(Prefs().GetString("language"), "Japanese");
+  EXPECT_EQ(Terms::Current().language().name, "Japanese");
+}
+
 TEST_F(StartUp, TakesAStoredLanguageOnlyByItsExactName) {
   for (const auto& [stored, used] : {std::pair{"Russian", "Russian"}, {"german", "English"}, {"French", "English"}}) {
     NewProfile();

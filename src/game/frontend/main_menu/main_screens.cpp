@@ -9,6 +9,7 @@
 #include "game/frontend/main_menu/menu_scroll_controller.h"
 #include "game/online/promo/cross_promo_button_controller.h"
 #include "game/shell/decor/scenery.h"
+#include "game/shell/fonts/font_outline_auto_applier.h"
 #include "game/shell/menu/widgets.h"
 #include "game/shell/pref_keys.h"
 
@@ -49,7 +50,8 @@ struct Lock {
 Lock AddLock(GameObject& button, float buttonHeight) {
   GameObject& icon = button.AddChild("lock");
   AddSprite(icon, "iconLock", {-105, 0, 0}, kButtons + 1).color = style::kBrass;
-  AddText(icon, Translate("main.wins"), style::Label(520, 42), {0, -buttonHeight / 2 - 34, 0}, kButtons + 1);
+  AddOutline(
+      AddText(icon, Translate("main.wins"), style::Label(520, 42), {0, -buttonHeight / 2 - 34, 0}, kButtons + 1));
   return {icon, AddText(button, "", style::Label(220, 68), {55, 0, 0}, kButtons + 1)};
 }
 

@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/tween.h"
 #include "engine/platform/terms.h"
 #include "game/frontend/map/map_controller.h"
 #include "game/frontend/menu_music.h"
 #include "game/online/menus/trophy_controller.h"
+#include "game/presentation/results/card_unlock_floater.h"
 #include "game/shell/data/heist_data_manager.h"
 #include "game/shell/game_mode.h"
 #include "game/shell/load_manager.h"
@@ -46,8 +46,8 @@ void CastleMenuController::Play() {
 Routine CastleMenuController::CoShowLeaderboard() {
   const Ref<TrophyController> menu = Instantiate<TrophyController>(BuildTrophyMenu, trophyMenuAnker);
   menu->descText->SetText(castleText->text());
-  menu->backButton = mapController->backButton->gameObject();
-  tween::MoveLocalBy(menu->backButton, {0, 250}, 0.5f, Ease::InSine);
+  menu->mapController = mapController;
+  mapController->RaiseBackButton();
   co_await Seconds{1};
   if (menu && menu->isOpen()) StartRoutine(menu->CoDisplay(LeaderBoardOf(heistID)));
 }
@@ -73,8 +73,9 @@ CastleMenuController& AddCastleMenu(GameObject& parent, Vec3 at, int order) {
   menu.lockedMenu = root.AddChild("locked");
   AddSprite(*menu.lockedMenu, "iconLock", {-410, -30, 0}, order + 1).color = style::kBrass;
   AddText(*menu.lockedMenu, Translate("heist.locked"), score, {-325, -30, 0}, order + 1);
-  menu.insiginaIcon = AddSprite(*menu.lockedMenu, "", {205, -32, 0}, order + 1);
+  menu.insiginaIcon = AddSprite(*menu.lockedMenu, "", {205, -42, 0}, order + 1);
   menu.insiginaIcon->gameObject().SetScale(0.6f);
+  menu.insiginaIcon->gameObject().Add<CardUnlockFloater>();
   menu.lockedText = AddText(*menu.lockedMenu, "", style::Label(190, 72), {380, -30, 0}, order + 1);
   return menu;
 }

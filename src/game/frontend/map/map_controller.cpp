@@ -1,5 +1,6 @@
 #include "game/frontend/map/map_controller.h"
 
+#include "engine/core/tween.h"
 #include "engine/platform/preference_store.h"
 #include "game/frontend/map/castle_menu_controller.h"
 #include "game/frontend/menu_music.h"
@@ -12,6 +13,8 @@
 
 namespace bw {
 namespace {
+
+constexpr float kBackButtonLift = 250;
 
 float VisibleLength() {
   switch (UIUtility::GetScreenHeight()) {
@@ -56,6 +59,14 @@ void MapController::MoveByTouch(float y) { mapBottom->localPosition.y = y - scro
 void MapController::MoveByScroll(float y) {
   UpdateMapTopPosition();
   MoveByTouch(y);
+}
+
+void MapController::RaiseBackButton() const {
+  tween::MoveLocalBy(backButton, {0, kBackButtonLift}, 0.5f, Ease::InSine);
+}
+
+void MapController::LowerBackButton() const {
+  tween::MoveLocalBy(backButton, {0, -kBackButtonLift}, 0.4f, Ease::OutSine);
 }
 
 void MapController::SavePosition() const {

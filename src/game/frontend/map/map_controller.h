@@ -25,6 +25,9 @@ class MapController : public Component {
 
   // Half of the map's design height.
   static float GetMapTopOffset();
+  // Out of the way of a leaderboard, and back again.
+  void RaiseBackButton() const;
+  void LowerBackButton() const;
   // Stores the scroll position and saves.
   void SavePosition() const;
 

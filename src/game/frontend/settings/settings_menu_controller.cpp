@@ -14,8 +14,8 @@ void SettingsMenuController::Awake() {
   soundButton->Bind("ToggleSound", *this, &SettingsMenuController::ToggleSound);
   musicButton->Bind("ToggleMusic", *this, &SettingsMenuController::ToggleMusic);
   staticButton->Bind("ToggleStatic", *this, &SettingsMenuController::ToggleStatic);
-  statisticsButton->Bind("Statistics", *this, [this] { GiveWayTo(BuildStatisticsMenu); });
-  languageButton->Bind("Language", *this, [this] { GiveWayTo(BuildLanguageMenu); });
+  statisticsButton->Bind("Statistics", *this, &SettingsMenuController::Statistics);
+  languageButton->Bind("Language", *this, &SettingsMenuController::Language);
   UpdateCaptions();
   Open();
 }
@@ -40,6 +40,10 @@ void SettingsMenuController::ToggleStatic() {
   settings::ToggleStaticMode();
   UpdateCaptions();
 }
+
+void SettingsMenuController::Statistics() { GiveWayTo(BuildStatisticsMenu); }
+
+void SettingsMenuController::Language() { GiveWayTo(BuildLanguageMenu); }
 
 void SettingsMenuController::UpdateCaptions() {
   soundText->SetText(settings::Caption(AudioCategory::Sound));

@@ -17,6 +17,8 @@ class SettingsMenuController : public RopeMenu {
   void ToggleSound();
   void ToggleMusic();
   void ToggleStatic();
+  void Statistics();
+  void Language();
   void UpdateCaptions();
   void GiveWayTo(const Template& menu);
 };

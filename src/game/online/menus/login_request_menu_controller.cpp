@@ -14,8 +14,11 @@ void LoginRequestMenuController::Display(std::string sS) {
   scoreString = std::move(sS);
   GPButtonYes->Bind("Yes", *this, &LoginRequestMenuController::Yes);
   GPButtonNo->Bind("No", *this, &LoginRequestMenuController::No);
+  MoveToLayer(Table().layerManager->GetNextHighestSortLayer() + 30);
   Open();
 }
+
+void LoginRequestMenuController::MoveToLayer(int layer) { ShiftSortingOrder(this, layer - backdrop->sortingOrder); }
 
 void LoginRequestMenuController::Yes() {
   if (const auto score = ParseInt64(scoreString)) {
@@ -32,8 +35,7 @@ void LoginRequestMenuController::No() {
 void BuildLoginRequestMenu(GameObject& root) {
   auto& menu = root.Add<LoginRequestMenuController>();
   menu.dropEase = Ease::OutBack;
-  const RopeMenuLook look{
-      .size = {1040, 620}, .hasCloseButton = false, .order = Table().layerManager->GetNextHighestSortLayer() + 30};
+  const RopeMenuLook look{.size = {1040, 620}, .hasCloseButton = false};
   GameObject& body = BuildRopeMenu(menu, look);
   const int order = look.contentOrder();
   AddText(body, Translate("loginrequest.desc"), style::Body({840, 260}), {0, 90, 0}, order);

@@ -13,13 +13,14 @@ class LoginRequestMenuController : public RopeMenu {
   // A packed score, in decimal.
   std::string scoreString;
 
+  // On the heist's next free sort orders.
   void Display(std::string sS);
+  void MoveToLayer(int layer);
   void Yes();
   // Also turns off the sign-in at launch.
   void No();
 };
 
-// Takes the heist's next free sort orders.
 void BuildLoginRequestMenu(GameObject& root);
 
 }  // namespace bw

@@ -1,8 +1,8 @@
 #include "game/online/menus/trophy_controller.h"
 
 #include "engine/core/strings.h"
-#include "engine/core/tween.h"
 #include "engine/platform/terms.h"
+#include "game/frontend/map/map_controller.h"
 #include "game/online/game_service_manager.h"
 #include "game/online/menus/trophy_item_controller.h"
 #include "game/shell/menu/widgets.h"
@@ -12,7 +12,6 @@ namespace {
 
 constexpr std::array kErrorNames{"loading", "authFailed", "leaderboardEmpty", "noinet", "leaderboardLoadFail",
                                  "empty",   "login"};
-constexpr float kBackButtonLift = 250;
 
 std::string PlainName(std::string alias) {
   std::erase_if(alias, [](char each) { return !IsLetterOrDigit(each) && kWhitespace.find(each) == std::string::npos; });
@@ -31,7 +30,7 @@ void TrophyController::OnDisable() {
 
 void TrophyController::OnClosing() {
   scrollUI->content->SetActive(false);
-  tween::MoveLocalBy(backButton, {0, -kBackButtonLift}, 0.4f, Ease::OutSine);
+  mapController->LowerBackButton();
 }
 
 Routine TrophyController::CoDisplay(LeaderBoardType leaderBoardType) {
@@ -59,6 +58,10 @@ void TrophyController::RequestHighscore(LeaderBoardType leaderboardType) {
   if (!std::exchange(canRequestHighscores, false)) return;
   requestedLeaderBoardType = leaderboardType;
   DisplayErrorText(ErrorType::loading);
+  CoDisplayHighscoreForLeaderboard(leaderboardType);
+}
+
+void TrophyController::CoDisplayHighscoreForLeaderboard(LeaderBoardType leaderboardType) {
   GameServiceManager::Instance->GetTopScoresForLeaderboard(Name(leaderboardType), *this,
                                                            [this](const auto& scores) { DisplayScores(scores); });
 }
@@ -77,7 +80,7 @@ void TrophyController::DisplayScores(const std::optional<GameServices::Scores>& 
   int rank = 0;
   for (const LeaderboardScore& entry : *scores) AddRow(++rank, entry);
   scrollUI->contentLength = TrophyItemController::kSpacing * static_cast<float>(highscoreItems.size());
-  DisplayErrorText(highscoreItems.empty() ? ErrorType::leaderboardEmpty : ErrorType::empty);
+  DisplayErrorText(scores->empty() ? ErrorType::leaderboardEmpty : ErrorType::empty);
 }
 
 void TrophyController::AddRow(int rank, const LeaderboardScore& entry) {
@@ -93,6 +96,7 @@ void TrophyController::AddRow(int rank, const LeaderboardScore& entry) {
 
 void BuildTrophyMenu(GameObject& root) {
   root.name = "TrophyMenu";
+  root.Add<TrophyMenuController>();
   auto& menu = root.Add<TrophyController>();
   const RopeMenuLook look{.size = {1100, 1600}, .title = Translate("trophy.title")};
   GameObject& body = BuildRopeMenu(menu, look);

@@ -8,19 +8,21 @@
 
 namespace bw {
 
+class MapController;
 class ScrollArea;
 class TrophyItemController;
 
 // The menu that shows one castle's leaderboard, signing in first when it must. It drops in by itself.
 class TrophyController : public RopeMenu {
  public:
+  using LeaderBoardType = bw::LeaderBoardType;
   enum class ErrorType { loading, authFailed, leaderboardEmpty, noinet, leaderboardLoadFail, empty, login };
 
   // The castle's name, and the status line.
   Ref<Text> descText, errorText;
   Ref<ScrollArea> scrollUI;
-  // Optional: the map's, which its opener has raised out of the way. Closing lowers it again.
-  Ref<GameObject> backButton;
+  // Its back button is out of the way until this closes.
+  Ref<MapController> mapController;
 
   bool canRequestHighscores = true;
   // Whether it waits for the sign-in that it started.
@@ -33,6 +35,8 @@ class TrophyController : public RopeMenu {
   // By its name; any other text is ignored.
   void RequestHighscore(std::string_view leaderboardType);
   void DisplayErrorText(ErrorType type);
+  void Close() override { StartRoutine(CoClose()); }
+  Routine CoClose() { return CoToggleMenu(false); }
 
  private:
   void Start() override { Open(); }
@@ -41,9 +45,13 @@ class TrophyController : public RopeMenu {
   void OnClosing() override;
 
   void OnLogin();
+  void CoDisplayHighscoreForLeaderboard(LeaderBoardType leaderboardType);
   void DisplayScores(const std::optional<GameServices::Scores>& scores);
   void AddRow(int rank, const LeaderboardScore& entry);
 };
+
+// Marks the root of a leaderboard menu.
+class TrophyMenuController : public Component {};
 
 void BuildTrophyMenu(GameObject& root);
 

@@ -5,7 +5,7 @@
 
 namespace bw {
 
-void CrossPromoButtonController::Toggle(bool isVisible) {
+void CrossPromoButtonController::CoToggleDisplay(bool isVisible) {
   if (!isVisible || crossPromoUIController) return;
   crossPromoUIController = Instantiate<CrossPromoUIController>(BuildCrossPromoUI);
   crossPromoUIController->Display();

@@ -13,7 +13,10 @@ class CrossPromoButtonController : public Component {
   Ref<CrossPromoUIController> crossPromoUIController;
 
   // Only ever opens it; the panel closes itself.
-  void Toggle(bool isVisible);
+  void Toggle(bool isVisible) { CoToggleDisplay(isVisible); }
+
+ private:
+  void CoToggleDisplay(bool isVisible);
 };
 
 // A round button, bound to "Toggle".

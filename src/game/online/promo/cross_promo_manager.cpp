@@ -42,6 +42,10 @@ std::shared_ptr<const Image> DecodePicture(std::string_view bytes) {
   return wide <= narrow * kMostSlender ? image : nullptr;
 }
 
+std::shared_ptr<const Image> LoadTextureFromDisk(const std::filesystem::path& path) {
+  return DecodePicture(ReadFile(path).value_or(""));
+}
+
 }  // namespace
 
 void CrossPromoManager::Awake() {
@@ -89,7 +93,7 @@ Routine CrossPromoManager::MaybeShowFromConfig(CrossPromoConfig cfg) {
                    target.clickUrl));
 
   const std::filesystem::path cached = GetCachedImagePath(cfg.version, target.imageUrl);
-  Picture picture = DecodePicture(ReadFile(cached).value_or(""));
+  Picture picture = LoadTextureFromDisk(cached);
   if (picture) {
     Note("loaded cached image: " + cached.string());
   } else {

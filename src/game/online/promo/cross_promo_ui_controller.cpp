@@ -24,16 +24,22 @@ void CrossPromoUIController::Display() {
   gameObject().localPosition.y = MainCamera().VisibleSize().y;
   StartRoutine(CoDisplayGamesList());
   UIUtility::ToggleButtons(false);
-  tween::Fade(backdrop, 0.6f, kSlideSeconds, Ease::OutSine);
-  tween::MoveLocalY(this, 0, kSlideSeconds, Ease::InOutSine);
+  StartRoutine(CoDisplay(true));
 }
 
 void CrossPromoUIController::Close() {
   Log("Close");
-  if (!std::exchange(isClosing_, true)) StartRoutine(CoSlideOut());
+  StartRoutine(CoDisplay(false));
+}
+
+Routine CrossPromoUIController::CoSlideIn() {
+  tween::Fade(backdrop, 0.6f, kSlideSeconds, Ease::OutSine);
+  tween::MoveLocalY(this, 0, kSlideSeconds, Ease::InOutSine);
+  co_await Seconds{kSlideSeconds};
 }
 
 Routine CrossPromoUIController::CoSlideOut() {
+  if (std::exchange(isClosing_, true)) co_return;
   tween::Kill(gameObject());
   tween::Fade(backdrop, 0, kSlideSeconds, Ease::InSine);
   tween::MoveLocalY(this, MainCamera().VisibleSize().y, kSlideSeconds, Ease::InSine);

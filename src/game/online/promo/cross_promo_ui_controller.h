@@ -21,12 +21,15 @@ class CrossPromoUIController : public Component, public BackKeyTarget {
   CrossPromoGameInfo crossPromoGameInfo;
 
   void Display();
+  // Slides in, or slides out and destroys itself.
+  Routine CoDisplay(bool isActive) { return isActive ? CoSlideIn() : CoSlideOut(); }
   void Close();
   void Newsletter();
   void Discord();
   void OnBackKey() override { Close(); }
 
  private:
+  Routine CoSlideIn();
   Routine CoSlideOut();
   Routine CoDisplayGamesList();
   void AddRow(const CrossPromoGameData& game);

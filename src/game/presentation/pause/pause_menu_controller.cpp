@@ -161,7 +161,7 @@ void PauseMenuController::ToggleButtons(bool active) {
 
 void PauseMenuController::UpdateSortingOrder() {
   const int shift = NextBand() + 100 - baseOrder_;
-  for (Renderer* part : gameObject().GetInChildren<Renderer>(true)) part->sortingOrder += shift;
+  ShiftSortingOrder(this, shift);
   baseOrder_ += shift;
 }
 

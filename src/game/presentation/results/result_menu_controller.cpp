@@ -92,10 +92,7 @@ void ResultMenuController::LateUpdate() {
 int ResultMenuController::Order(int aboveBg) const { return bg->sortingOrder + aboveBg; }
 
 // The template counts from its shadow, at 0.
-void ResultMenuController::UpdateSortingOrder() {
-  const int band = NextBand();
-  for (Renderer* part : gameObject().GetInChildren<Renderer>(true)) part->sortingOrder += band;
-}
+void ResultMenuController::UpdateSortingOrder() { ShiftSortingOrder(this, NextBand()); }
 
 Routine ResultMenuController::CoSetup(HeistOutcome outcome) {
   outcome_ = std::move(outcome);
@@ -105,7 +102,7 @@ Routine ResultMenuController::CoSetup(HeistOutcome outcome) {
   ShowStoredChests();
   ClearTheTable();
 
-  co_await CoDropIn();
+  co_await CoToggle(true);
   co_await CoUnroll();
 
   StartRoutine(CoDisplayCoin());
@@ -168,7 +165,7 @@ Routine ResultMenuController::CoDropIn() {
   co_await Seconds{0.6f};
 
   Table().ShakeTable(10, 0.1f);
-  ShowResultParticles(false);
+  CoResultParticle(false);
   tween::Scale(this, 0.95f, 0.1f, Ease::OutSine);
   co_await Seconds{0.1f};
   tween::Scale(this, 1, 0.1f, Ease::InSine);
@@ -233,8 +230,10 @@ void ResultMenuController::CheckAppRated() {
 bool ResultMenuController::TakeExit() { return std::exchange(canAdvanced, false); }
 
 void ResultMenuController::Retry() {
-  if (TakeExit()) StartRoutine(CoRollUpAndRestart());
+  if (TakeExit()) StartRoutine(CoToggle(false));
 }
+
+Routine ResultMenuController::CoToggle(bool display) { return display ? CoDropIn() : CoRollUpAndRestart(); }
 
 Routine ResultMenuController::CoRollUpAndRestart() {
   rollUI->gameObject().SetActive(true);
@@ -244,7 +243,7 @@ Routine ResultMenuController::CoRollUpAndRestart() {
   co_await Seconds{1};
 
   Table().ShakeTable(10, 0.2f);
-  ShowResultParticles(true);
+  CoResultParticle(true);
   Audio().Play("swoosh");
   tween::MoveLocalY(this, 800, 0.6f, Ease::OutBack);
   co_await Seconds{0.4f};

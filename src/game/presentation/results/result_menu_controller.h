@@ -58,6 +58,7 @@ class ResultMenuController : public Component, public BackKeyTarget {
 
   void ShowOutcome();
   void ShowStoredChests();
+  Routine CoToggle(bool display);
   Routine CoDropIn();
   Routine CoUnroll();
   Routine CoPlaceChest();
@@ -78,7 +79,7 @@ class ResultMenuController : public Component, public BackKeyTarget {
   Routine CoDisplayCoin();
   Routine CoSpawnDiamondsFromRoll();
   void SpawnDiamonds(int amount, Vec3 position);
-  void ShowResultParticles(bool isRemove);
+  void CoResultParticle(bool isRemove);
 
   HeistOutcome outcome_;
   // How far the tray's sort orders have been raised.

@@ -80,9 +80,7 @@ void ResultMenuController::MoveTray(float rise) {
 
 void ResultMenuController::ShiftTrayOrders(int by) {
   const InventoryController& inventory = *Table().inventoryController;
-  for (GameObject* part : {inventory.armAnchor, inventory.inventory}) {
-    for (Renderer* renderer : part->GetInChildren<Renderer>(true)) renderer->sortingOrder += by;
-  }
+  for (GameObject* part : {inventory.armAnchor, inventory.inventory}) ShiftSortingOrder(part, by);
 }
 
 // The coin drops onto the scroll and bounces once.
@@ -125,7 +123,7 @@ void ResultMenuController::SpawnDiamonds(int amount, Vec3 position) {
   }
 }
 
-void ResultMenuController::ShowResultParticles(bool isRemove) {
+void ResultMenuController::CoResultParticle(bool isRemove) {
   const Vec3 roll = rollUI->gameObject().position();
   if (!isRemove) PuffDust(gameObject(), {roll.x, roll.y - 100, -1}, 24, {200, 340}, Order(-1));
   PuffDust(*Table().GameAnchor, {roll.x, roll.y, -1}, isRemove ? 15 : 24, {0, 360}, rollUI->sortingOrder + 1);

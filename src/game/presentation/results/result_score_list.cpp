@@ -37,7 +37,6 @@ void ResultScoreList::Show(const HeistOutcome& outcome, int layer) {
 
 void ResultScoreList::ShowLocalTable() {
   const HighscoreTable table = HighscoreTable::Load(HeistDataManager::Instance->currentHeistID);
-  if (table.highscores.scores.empty()) SetStatus("error.highscores.empty");
   for (int rank = 0; const Score& run : table.highscores.scores) {
     ResultItemController& row = ResultItemController::Append(*scrollUI, layer_);
     row.ShowRank(++rank);

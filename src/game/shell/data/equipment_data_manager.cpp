@@ -60,9 +60,7 @@ bool EquipmentDataManager::CheckIfCanDropInsigniaOfType(int type) const {
 void EquipmentDataManager::AddInsignia(int type) {
   for (EquipmentCard& card : equipment.equipmentCards) {
     if (card.isUnlocked) continue;
-    for (UnlockRequirement& requirement : card.unlockRequirements) {
-      if (requirement.insigniaTypeNeeded == type) ++requirement.insigniaAmountCollected;
-    }
+    for (UnlockRequirement& requirement : card.unlockRequirements) requirement.Collect(type);
   }
   Save();
 }

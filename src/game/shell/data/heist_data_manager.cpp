@@ -40,8 +40,8 @@ void HeistDataManager::AddInsignia(int type) {
   for (Heist& castle : heists.heist) {
     if (castle.isUnlocked) continue;
     for (HeistUnlockRequirement& requirement : castle.heistUnlockRequirements) {
-      if (requirement.insigniaTypeNeeded != type) continue;
-      if (++requirement.insigniaAmountCollected == requirement.insigniaAmountNeeded) castle.isUnlocked = true;
+      if (!requirement.Collect(type)) continue;
+      if (requirement.insigniaAmountCollected == requirement.insigniaAmountNeeded) castle.isUnlocked = true;
     }
   }
   Save();

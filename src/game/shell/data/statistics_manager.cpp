@@ -10,6 +10,7 @@ namespace bw {
 void StatisticHeistData::Fields(RecordIO& io) {
   io.Field("heistID", heistID).Field("totalGames", totalGames).Field("win", win).Field("loss", loss);
   io.Require(IsHeistID(heistID), "a row is of no heist").Require(totalGames > 0, "a row counts no games");
+  io.Require(win >= 0 && win <= totalGames, "a row has impossible wins");
 }
 
 void Statistics::Fields(RecordIO& io) {
@@ -23,12 +24,12 @@ void StatisticsManager::Start() {
 void StatisticsManager::Save() const { records::Save(pref::kStatisticsData, statistics); }
 
 void StatisticsManager::UpdateTreasureStolen(int amount) {
-  statistics.treasuresStolen += amount;
+  statistics.treasuresStolen = SaturatingAdd(statistics.treasuresStolen, amount);
   Save();
 }
 
 void StatisticsManager::UpdateChestOpened() {
-  ++statistics.chestsOpened;
+  statistics.chestsOpened = SaturatingAdd(statistics.chestsOpened, 1);
   Save();
 }
 
@@ -37,8 +38,7 @@ void StatisticsManager::UpdateHeistData(int heistID, bool won) {
   if (std::ranges::count(rows, heistID, &StatisticHeistData::heistID) == 0) rows.push_back({.heistID = heistID});
   for (StatisticHeistData& row : rows) {
     if (row.heistID != heistID) continue;
-    ++row.totalGames;
-    ++(won ? row.win : row.loss);
+    for (int* count : {&row.totalGames, won ? &row.win : &row.loss}) *count = SaturatingAdd(*count, 1);
   }
   Save();
 }

@@ -32,7 +32,7 @@ void StolenGoodsManager::Add(int value, int heistID) {
 
 void StolenGoodsManager::ChangeTotal(int heistID, int by) {
   for (StolenGood& total : stolenGoods.stolenGoods) {
-    if (total.heistID == heistID) total.value += by;
+    if (total.heistID == heistID) total.value = SaturatingAdd(total.value, by);
   }
   Save();
 }
@@ -40,15 +40,17 @@ void StolenGoodsManager::ChangeTotal(int heistID, int by) {
 int StolenGoodsManager::GetTotalAmountOfStolenGoods() const {
   int sum = 0;
   for (const StolenGood& total : stolenGoods.stolenGoods) {
-    if (total.heistID >= 0) sum += total.value;
+    if (total.heistID >= 0) sum = SaturatingAdd(sum, total.value);
   }
   return sum;
 }
 
 int StolenGoodsManager::GetTotalAmountOfStolenGoodsFromHeist(const std::vector<int>& heistIDs) const {
   int sum = 0;
-  for (const StolenGood& total : stolenGoods.stolenGoods) {
-    sum += total.value * static_cast<int>(std::ranges::count(heistIDs, total.heistID));
+  for (const int heistID : heistIDs) {
+    for (const StolenGood& total : stolenGoods.stolenGoods) {
+      if (total.heistID == heistID) sum = SaturatingAdd(sum, total.value);
+    }
   }
   return sum;
 }

@@ -44,6 +44,9 @@ struct TreasureItems {
   void Fields(RecordIO& io);
 };
 
+// Reserved for the vault, which keeps nothing.
+struct VaultData {};
+
 // Keeps a catalogue of treasure names and the treasure items owned.
 class TreasureDataManager : public Component, public SingleInstance<TreasureDataManager> {
  public:

@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/math.h"
 #include "game/shell/data/record.h"
 #include "game/shell/game_mode.h"
 
 namespace bw {
+
+bool UnlockRequirement::Collect(int type) {
+  if (type != insigniaTypeNeeded) return false;
+  insigniaAmountCollected = SaturatingAdd(insigniaAmountCollected, 1);
+  return true;
+}
 
 void UnlockRequirement::Fields(RecordIO& io) {
   io.Quoted("insigniaTypeNeeded", insigniaTypeNeeded)

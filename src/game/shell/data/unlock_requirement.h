@@ -14,6 +14,8 @@ struct UnlockRequirement {
   int insigniaAmountCollected = 0;
 
   bool IsMet() const { return insigniaAmountCollected >= insigniaAmountNeeded; }
+  // Counts one insignia if it is of the type needed, and answers whether it was.
+  bool Collect(int type);
   void Fields(RecordIO& io);
 };
 
