@@ -86,7 +86,7 @@ void LayTable(const StagedTable& staged) {
   table.uiController->UpdateMultiplierUI();
 
   for (const Cell cell : kCellsByColumn) Lay(board[cell.Index()], cell);
-  std::vector<SavedSlot> slots;
+  std::vector<Slot> slots;
   for (const StagedCard& card : ParseWords(staged.slots)) slots.push_back({true, card.type, card.value});
   table.inventoryController->CreateInventory(slots);
   table.StartRoutine(table.CoUpdateCardStates(false));

@@ -33,7 +33,6 @@ json BakeSprite(const Picture& picture, Stamps& stamps) {
         .dump();
   }));
   entry["file"] = file;
-  entry["folder"] = picture.folder;
   if (picture.slice) entry["slice"] = *picture.slice;
   return entry;
 }

@@ -15,7 +15,6 @@ Vec2 Pair(const nlohmann::json& list, int x = 0, int y = 1) {
 std::shared_ptr<const SpriteArt> ReadSprite(const nlohmann::json& entry, const std::filesystem::path& folder) {
   auto sprite = std::make_shared<SpriteArt>();
   sprite->file = folder / entry.at("file").get<std::string>();
-  sprite->folder = entry.at("folder");
   sprite->bounds = Rect::Around(Pair(entry.at("center")), Pair(entry.at("size")));
   sprite->isOpaque = entry.value("opaque", false);
   sprite->isThreadSafe = true;
@@ -51,14 +50,6 @@ const SpriteArt* Art::Require(std::string_view name) const {
   const SpriteArt* sprite = Find(name);
   if (!sprite && !name.empty()) ReportProblem("missing sprite: " + std::string(name));
   return sprite;
-}
-
-std::vector<const SpriteArt*> Art::InFolder(std::string_view folder) const {
-  std::vector<const SpriteArt*> found;
-  for (const auto& [name, sprite] : sprites_) {
-    if (sprite->folder == folder) found.push_back(sprite.get());
-  }
-  return found;
 }
 
 }  // namespace bw

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/graphics/picture.h"
 
@@ -14,7 +13,6 @@ namespace bw {
 // One baked sprite.
 struct SpriteArt : Picture {
   std::filesystem::path file;
-  std::string folder;
   // The borders that a SlicedSprite does not stretch: left and bottom, right and top.
   Vec2 lowBorder{0, 0};
   Vec2 highBorder{0, 0};
@@ -31,7 +29,6 @@ class Art {
   const SpriteArt* Find(std::string_view name) const;
   // The same, but an unknown name that is not empty is reported as a problem.
   const SpriteArt* Require(std::string_view name) const;
-  std::vector<const SpriteArt*> InFolder(std::string_view folder) const;
 
  private:
   std::map<std::string, std::shared_ptr<const SpriteArt>, std::less<>> sprites_;

@@ -5,7 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/graphics/puppet.h"
-#include "engine/graphics/sprite_collection.h"
+#include "engine/graphics/textures.h"
 
 namespace bw {
 

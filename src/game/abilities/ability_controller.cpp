@@ -35,6 +35,10 @@ Routine AbilityController::CoUseAbilityCard(Ref<Card> abilityCard, Ref<Card> tar
   }
 }
 
+void AbilityController::CheckCardWithoutValue(Card& card) {
+  if (card.Is(CardType::Hide) || card.Is(CardType::Exit)) card.cardState->currentValue = 0;
+}
+
 Routine AbilityController::CoPlay(Ref<Card> abilityCard, Ref<Card> targetCard) {
   const CardType ability = abilityCard->cardType;
   abilityCard->cardUI->ToggleDrag(false);

@@ -13,6 +13,8 @@ class AbilityController : public Component {
  public:
   // Checks the drop before its first wait, so start it before the targets' marks are reset.
   Routine CoUseAbilityCard(Ref<Card> abilityCard, Ref<Card> targetCard);
+  // A hiding place or an exit shows no value, and so costs nothing. It keeps the 0 whether or not a card is played.
+  static void CheckCardWithoutValue(Card& card);
 
  private:
   Routine CoPlay(Ref<Card> abilityCard, Ref<Card> targetCard);

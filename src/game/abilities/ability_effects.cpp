@@ -143,6 +143,7 @@ Routine AbilityController::CoWaterArrow(Ref<Card> target) {
   target->valueController->UpdateCardValue(ValueUpdate::illumination, false);
   state.isIlluminated = false;
   target->visibilityController->UpdateVisibility();
+  target->cardUI->UpdateCardValueForPreview(1);
   effects::SplashWater(target);
   co_await Seconds{0.3f};
 }
@@ -156,11 +157,11 @@ Routine AbilityController::CoRopeArrow(Ref<Card> target) {
   target->MoveToFront();
   thief->MoveToFront();
   Table().ToggleTableLight(*target, false);
+  tween::Move(target, Table().SlotPosition(from), kSwingTime, Ease::InOutSine);
+  tween::Move(thief, Table().SlotPosition(to), kSwingTime, Ease::InOutSine);
+  co_await Seconds{kSwingTime};
   Table().cards.Place(*target, from);
   Table().cards.Place(*thief, to);
-  Table().FlyToCell(*target, kSwingTime, Ease::InOutSine);
-  Table().FlyToCell(*thief, kSwingTime, Ease::InOutSine);
-  co_await Seconds{kSwingTime};
   Table().ToggleTableLight(*target, true);
 }
 

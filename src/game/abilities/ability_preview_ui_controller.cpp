@@ -1,5 +1,6 @@
 #include "game/abilities/ability_preview_ui_controller.h"
 
+#include "game/abilities/ability_controller.h"
 #include "game/abilities/ability_rules.h"
 #include "game/heist/game_controller.h"
 
@@ -16,8 +17,7 @@ void Mark(Card& card, bool marked) {
 void AbilityPreviewUIController::HighlightTargetCardsForAbility(Ref<Card> abilityCard) {
   const bool isContested = RuleOf(abilityCard->cardType).contest != Contest::None;
   for (const Ref<Card>& card : Table().cards.ByColumn()) {
-    // These two show no value, so they cost nothing. They keep the 0 whether or not the equipment is played.
-    if (isContested && (card->Is(CardType::Exit) || card->Is(CardType::Hide))) card->cardState->currentValue = 0;
+    if (isContested) AbilityController::CheckCardWithoutValue(*card);
     if (IsLegalTarget(*abilityCard, *card)) Mark(*card, true);
   }
   currentHighlightedCard = nullptr;

@@ -56,19 +56,34 @@ class CardEffectNoiseArrow : public CardEffect {
 
 class CardEffectCloak : public CardEffect {
   void Awake() override {
-    AddParticles(gameObject(), {.sprite = "particleSmoke",
-                                .rate = 34,
-                                .duration = 0.9f,
-                                .box = {260, 400},
-                                .lifetime = {0.8f, 1.2f},
-                                .speed = {30, 110},
-                                .direction = {50, 130},
-                                .size = {0.9f, 1.6f},
-                                .endSize = 1.5f,
-                                .rotation = {0, 360},
-                                .spin = {-50, 50},
-                                .color = Color::Hex(0x2f7f7c).WithA(0.7f),
-                                .fadeIn = 0.3f});
+    // The cloak's own night: dusk that wells up from the hem, and the stars of its lining.
+    AddParticles(gameObject(),
+                 {.sprite = "particleSmoke",
+                  .rate = 26,
+                  .duration = 0.8f,
+                  .box = {230, 60},
+                  .lifetime = {0.9f, 1.25f},
+                  .speed = {160, 480},
+                  .direction = {82, 98},
+                  .drag = 1.2f,
+                  .size = {0.8f, 1.4f},
+                  .endSize = 0.6f,
+                  .rotation = {0, 360},
+                  .spin = {-70, 70},
+                  .color = Color::Hex(0x4a2f8f).WithA(0.85f),
+                  .fadeIn = 0.15f},
+                 {0, -190, 0});
+    AddParticles(gameObject(), {.sprite = "particleSpark",
+                                .additive = true,
+                                .rate = 20,
+                                .duration = 1.2f,
+                                .box = {250, 380},
+                                .lifetime = {0.5f, 0.85f},
+                                .speed = {30, 80},
+                                .direction = 90,
+                                .size = {0.4f, 0.95f},
+                                .color = Color::Hex(0xdfe6ff),
+                                .fadeIn = 0.4f});
   }
   Routine CoPlay() override { co_await Seconds{2.1f}; }
 };

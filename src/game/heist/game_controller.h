@@ -25,6 +25,8 @@ class ResultMenuController;
 class TableLightController;
 class TutorialController;
 class UIController;
+struct CardData;
+struct PlayerData;
 
 inline constexpr int kInventorySlotCount = 3;
 
@@ -135,6 +137,8 @@ class GameController : public Component, public RunState, public SingleInstance<
   // Frees the board and the slots for a heist that is about to begin.
   void ResetTable();
   Routine CoStart(bool isDelayed);
+  // Lays a saved board out instead (save/game_state_creator.cpp).
+  Routine CoCreateCards(PlayerData playerData, std::vector<CardData> cardDataList);
   Routine CoDeal(bool blackJackDeal);
   Routine CoChangeTheme();
 

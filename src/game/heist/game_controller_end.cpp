@@ -1,6 +1,6 @@
 // The end of a heist, and the restart.
 #include "engine/core/pool.h"
-#include "engine/graphics/sprite_collection.h"
+#include "engine/graphics/textures.h"
 #include "game/heist/deck/deck_creator.h"
 #include "game/heist/feats.h"
 #include "game/heist/game_controller.h"

@@ -184,7 +184,7 @@ void InventoryController::SinkIntoSlot(Card& card) {
   tween::MoveLocal(card, kInSlot, 0.2f, Ease::InSine);
 }
 
-void InventoryController::CreateInventory(const std::vector<SavedSlot>& saved) {
+void InventoryController::CreateInventory(const std::vector<Slot>& saved) {
   for (int slot = 0; slot < std::min<int>(saved.size(), kInventorySlotCount); ++slot) {
     if (!saved[slot].hasCard) continue;
     Card& card = Table().SpawnCard(saved[slot].cardType);

@@ -10,7 +10,7 @@ namespace bw {
 
 class Card;
 class Sprite;
-struct SavedSlot;
+struct Slot;
 
 // The three equipment slots under the board, and the arm that brings the heist's equipment.
 class InventoryController : public Component {
@@ -44,7 +44,7 @@ class InventoryController : public Component {
   // Lets a card that hovers over its slot drop in.
   static void SinkIntoSlot(Card& card);
   // Fills the slots at once, for a heist that is continued.
-  void CreateInventory(const std::vector<SavedSlot>& saved);
+  void CreateInventory(const std::vector<Slot>& saved);
 
  private:
   void Awake() override;

@@ -28,7 +28,7 @@ namespace bw {
 namespace {
 
 // All below the lowest card, whose shadow is at 4.
-enum Order { kFelt = -3, kDecoration, kMat, kArmShadow, kArm, kTray, kLights, kDisplay = kLights, kCaptions };
+enum Order { kFelt = -3, kDecoration, kMat, kArmShadow, kArm, kTray, kDisplay, kCaptions };
 
 constexpr Vec2 kBoardCenter{0, -890};
 constexpr Vec2 kCellPitch{345, 500};
@@ -36,6 +36,12 @@ constexpr float kSlotX[] = {-337, -7, 337};
 constexpr float kDisplayY = -74;
 
 Vec3 CellPosition(Cell cell) { return {kBoardCenter + kCellPitch * Vec2{cell.x - 1, 1 - cell.y}, 0}; }
+
+bool IsPhone() { return UIUtility::GetScreenHeight() == UIUtility::kPhoneHeight; }
+
+// How far the tray's front wall, and the hand under it, sit below the tray's pivot. On a shorter screen the cards stand
+// deeper in the tray, and a high wall would hide their pictures.
+float TrayFrontDrop() { return IsPhone() ? 10 : 80; }
 
 void AddFelt(GameObject& anchor, UIController& display) {
   // Wider and taller than the view, so that a shake shows no edge.
@@ -50,15 +56,20 @@ void AddFelt(GameObject& anchor, UIController& display) {
   display.tableDecoR = AddSprite(props, "tableItemsR", {655, -1200, 0}, kDecoration);
   display.tableDecoT = AddSprite(props, "tableItemsContractT", {300, 0, 0}, kDecoration);
 
-  // A phone has room for the castle's emblem above the board, a wider screen only beside it.
-  const bool isPhone = UIUtility::GetScreenHeight() == UIUtility::kPhoneHeight;
-  display.tableIcon = AddSprite(props, "", isPhone ? Vec3{0, -56, 0} : Vec3{640, -480, 0}, kDecoration);
+  // A phone has room for the castle's emblem above the board, a shorter screen only beside the pause button.
+  if (IsPhone()) {
+    display.tableIcon = AddSprite(props, "", {0, -56, 0}, kDecoration);
+  } else {
+    display.tableIcon = AddSprite(anchor, "", {384, kDisplayY, 0}, kDisplay);
+    display.tableIcon->gameObject().SetScale(0.8f);
+  }
 }
 
 TableLightObject& AddTableLight(GameObject& cell) {
-  Sprite& big = AddSprite(cell, "tableLightBig", {0, 0, 0}, kLights);
-  Sprite& small = AddSprite(cell, "tableLightSmall", {0, 0, 0}, kLights);
-  Sprite& stroke = AddSprite(cell, "tableLightStroke", {0, 0, 0}, kLights);
+  Sprite& big = AddSprite(cell, "tableLightBig");
+  Sprite& small = AddSprite(cell, "tableLightSmall");
+  Sprite& stroke = AddSprite(cell, "tableLightStroke");
+  cell.Add<MoveTableLightToLayer>();
   return cell.Add<TableLightObject>(stroke, small, big);
 }
 
@@ -78,7 +89,7 @@ void AddTray(GameController& table, UIController& display, InventoryController& 
   GameObject& tray = table.GameAnchor->AddChild("tray", {0, -1920, 0});
   display.inventory = inventory.inventory = tray;
   AddSprite(tray, "trayBack", {0, 0, 0}, kTray);
-  AddSprite(tray, "trayFront", {0, -80, 0}, kTray).gameObject().Add<TrayFront>();
+  AddSprite(tray, "trayFront", {0, -TrayFrontDrop(), 0}, kTray).gameObject().Add<TrayFront>();
   inventory.slots = tray.AddChild("slots", {0, 24, 0});
   for (int i = 0; i < kInventorySlotCount; ++i) {
     table.inventorySlots[i] = inventory.slots->AddChild("slot", {kSlotX[i], 0, 0});
@@ -92,7 +103,7 @@ void AddArm(GameObject& anchor, UIController& display, InventoryController& inve
   elbow.localRotation = -20;
   elbow.SetScale(1.2f);
   display.arm = inventory.armAnchor = elbow;
-  GameObject& forearm = elbow.AddChild("forearm", {0, -90, 0});
+  GameObject& forearm = elbow.AddChild("forearm", {0, -TrayFrontDrop() - 10, 0});
   GameObject& hand = forearm.AddChild("hand", {-600, -5, 0});
   hand.localRotation = -20;
   inventory.inventoryHand = hand;

@@ -1,6 +1,6 @@
 #include "game/shell/load_controller.h"
 
-#include "engine/graphics/sprite_collection.h"
+#include "engine/graphics/textures.h"
 #include "engine/platform/preference_store.h"
 #include "game/shell/load_manager.h"
 #include "game/shell/pref_keys.h"

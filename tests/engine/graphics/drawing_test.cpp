@@ -2,7 +2,7 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/mask.h"
-#include "engine/graphics/sprite_collection.h"
+#include "engine/graphics/textures.h"
 
 namespace bw {
 namespace {

@@ -48,8 +48,7 @@ class Easel : public Stage {
       Bitmap bitmap({kSide, kSide});
       for (int i = 0; i < kSide * kSide; ++i) bitmap.pixels[i] = paint(i % kSide, i / kSide);
       EXPECT_TRUE(WriteFile(art / fmt::format("{}.png", name), bitmap.EncodePng()));
-      entries.push_back(
-          fmt::format(R"("{0}": {{"file": "{0}.png", "folder": "kit", "size": [40, 40], {1}}})", name, fields));
+      entries.push_back(fmt::format(R"("{0}": {{"file": "{0}.png", "size": [40, 40], {1}}})", name, fields));
     };
     bake("red", R"("center": [0, 0], "opaque": true)", [](int, int) { return kRed; });
     bake("halfBlue", R"("center": [0, 0])", [](int, int) { return 0x80000080; });

@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "engine/graphics/sprite_collection.h"
+#include "engine/graphics/textures.h"
 #include "game/shell/data/equipment_data_manager.h"
 #include "game/shell/game_mode.h"
 #include "support/game_test.h"

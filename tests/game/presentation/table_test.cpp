@@ -7,6 +7,7 @@
 #include "game/presentation/cardview/card_player_ui.h"
 #include "game/presentation/cardview/card_templates.h"
 #include "game/presentation/cardview/card_ui.h"
+#include "game/presentation/effects/debris.h"
 #include "game/presentation/effects/effects.h"
 #include "game/presentation/hud/floater.h"
 #include "game/presentation/hud/floater_manager.h"
@@ -59,6 +60,21 @@ TEST_F(TableTest, ShowsWhatAPathDoesAndAllOfItIsTakenBack) {
   }
 }
 
+TEST_F(TableTest, AChestFromThePathStandsLevelWithTheEquipment) {
+  player().Stage({.board = ". . . / . Chest2_ . / . @ .", .slots = "Cloak1"});
+  player().Tap("54");
+  player().Move();
+  const auto heightOf = [](int slot) { return Table().inventoryCards[slot]->view().body->position().y; };
+  EXPECT_NEAR(heightOf(1), heightOf(0), 0.01);
+}
+
+TEST_F(TableTest, ADousedTorchShowsItsNewValueWithTheSplash) {
+  player().Stage({.board = "Torch . . / . . . / . . @", .slots = "WaterArrow3"});
+  game->Drag(Driver::ScreenPosition(Table().inventoryCards[0]), Driver::ScreenPosition(CardAt(1)));
+  ASSERT_TRUE(game->WaitUntil([] { return CardAt(1).cardState->exstinctByWaterArrow; }));
+  EXPECT_EQ(CardAt(1).cardUI->cardValueText->text(), "0");
+}
+
 // A missing picture, clip or term fails the test as a problem.
 TEST_F(TableTest, HasArtAndWordsForEveryCardInEveryLook) {
   for (const bool isStill : {false, true}) {
@@ -100,6 +116,17 @@ TEST_F(TableTest, EffectsReturnToTheirPool) {
   EXPECT_GT(activeObjects(), before);
   game->Wait(6);
   EXPECT_EQ(activeObjects(), before);
+}
+
+TEST_F(TableTest, AFadingGemCanBeDrawnToTheThiefsGold) {
+  player().Stage({.board = ". . . / . . . / . . @"});
+  effects::ScatterGems(CardAt(1).position(), 1, 100);
+  Debris& gem = *Table().CardsAnchor->GetInChildren<Debris>().at(0);
+  ASSERT_TRUE(game->WaitUntil([&] { return gem.canMoveTowards; }));
+  gem.StartRoutine(gem.CoMoveToWardsPlayer());
+  game->Wait(0.9);
+  const Vec3 gold = CardAt(9).cardPlayerUI->goldIcon->gameObject().position();
+  EXPECT_NEAR(gem.gameObject().position().y, gold.y, 120);
 }
 
 TEST_F(TableTest, FitsEveryScreen) {

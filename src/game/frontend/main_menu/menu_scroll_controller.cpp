@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/tween.h"
-#include "engine/graphics/sprite_collection.h"
+#include "engine/graphics/textures.h"
 #include "engine/input/box_collider.h"
 #include "engine/platform/preference_store.h"
 #include "engine/ui/scroll_area.h"

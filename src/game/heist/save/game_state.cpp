@@ -61,7 +61,7 @@ void Cards(RecordIO& io, const char* key, Pile& pile) {
 
 }  // namespace
 
-void SavedRun::Fields(RecordIO& io) {
+void GameData::Fields(RecordIO& io) {
   Number(io, "gold", gold, -kMaxScore, kMaxScore);
   Number(io, "chestScore", chestScore, -kMaxScore, kMaxScore);
   Flag(io, "chestCollected", chestCollected);
@@ -71,7 +71,7 @@ void SavedRun::Fields(RecordIO& io) {
   Number(io, "turn", turn, 1, kMaxScore);
 }
 
-void SavedDeck::Fields(RecordIO& io) {
+void DeckData::Fields(RecordIO& io) {
   Cards(io, "enemies", enemies);
   Cards(io, "torches", torches);
   Cards(io, "obstacles", obstacles);
@@ -84,7 +84,7 @@ void SavedDeck::Fields(RecordIO& io) {
   deckCreated = true;
 }
 
-void SavedSlot::Fields(RecordIO& io) {
+void Slot::Fields(RecordIO& io) {
   io.Quoted("hasCard", hasCard);
   if (hasCard) {
     TypeAndClass(io, cardType);
@@ -96,19 +96,19 @@ void SavedSlot::Fields(RecordIO& io) {
   Number(io, "value", value);
 }
 
-void SavedInventory::Fields(RecordIO& io) {
+void InventoryData::Fields(RecordIO& io) {
   io.Field("equipmentCardsUsedString", equipmentCardsUsedString).Field("slot", slot);
   io.Require(slot.size() == kInventorySlotCount, "there are not three slots");
 }
 
-void SavedThief::Fields(RecordIO& io) {
+void PlayerData::Fields(RecordIO& io) {
   Place(io, cell);
   Flag(io, "silentBootsActive", silentBootsActive);
   Number(io, "currentSilentSteps", currentSilentSteps);
   Number(io, "amountOfSilentSteps", amountOfSilentSteps);
 }
 
-void SavedCard::Fields(RecordIO& io) {
+void CardData::Fields(RecordIO& io) {
   TypeAndClass(io, cardType);
   Place(io, cell);
   Number(io, "value", value);
@@ -136,7 +136,7 @@ void GameState::Fields(RecordIO& io) {
   io.Field("gameData", gameData).Field("deckData", deckData).Field("inventoryData", inventoryData);
   io.Field("playerData", playerData).Field("cardData", cardData);
   std::set<int> cells{playerData.cell.Index()};
-  for (const SavedCard& card : cardData) cells.insert(card.cell.Index());
+  for (const CardData& card : cardData) cells.insert(card.cell.Index());
   io.Require(cells.size() == kCellCount && cardData.size() + 1 == kCellCount, "not every cell holds one card");
 }
 

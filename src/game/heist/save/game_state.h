@@ -11,7 +11,7 @@ namespace bw {
 
 class RecordIO;
 
-struct SavedRun {
+struct GameData {
   int gold = 0;
   int chestScore = 0;
   bool chestCollected = false;
@@ -23,11 +23,11 @@ struct SavedRun {
   void Fields(RecordIO& io);
 };
 
-struct SavedDeck : DeckState {
+struct DeckData : DeckState {
   void Fields(RecordIO& io);
 };
 
-struct SavedSlot {
+struct Slot {
   bool hasCard = false;
   CardType cardType = CardType::Player;
   int value = 0;
@@ -35,14 +35,14 @@ struct SavedSlot {
   void Fields(RecordIO& io);
 };
 
-struct SavedInventory {
+struct InventoryData {
   std::string equipmentCardsUsedString;
-  std::vector<SavedSlot> slot;
+  std::vector<Slot> slot;
 
   void Fields(RecordIO& io);
 };
 
-struct SavedThief {
+struct PlayerData {
   Cell cell;
   bool silentBootsActive = false;
   int currentSilentSteps = 0;
@@ -51,7 +51,7 @@ struct SavedThief {
   void Fields(RecordIO& io);
 };
 
-struct SavedCard {
+struct CardData {
   CardType cardType = CardType::Hallway;
   Cell cell;
   // Without a dog's strength.
@@ -71,12 +71,12 @@ struct SavedCard {
 };
 
 struct GameState {
-  SavedRun gameData;
-  SavedDeck deckData;
-  SavedInventory inventoryData;
-  SavedThief playerData;
+  GameData gameData;
+  DeckData deckData;
+  InventoryData inventoryData;
+  PlayerData playerData;
   // Every board card but the thief.
-  std::vector<SavedCard> cardData;
+  std::vector<CardData> cardData;
 
   void Fields(RecordIO& io);
 };

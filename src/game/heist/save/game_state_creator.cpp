@@ -18,7 +18,7 @@ namespace {
 
 using StateIcons = CardUI::StateIcons;
 
-void RestoreRun(const SavedRun& run) {
+void RestoreRun(const GameData& run) {
   GameController& table = Table();
   table.gold = run.gold;
   table.chestScore = run.chestScore;
@@ -32,7 +32,7 @@ void RestoreRun(const SavedRun& run) {
   table.uiController->UpdateMultiplierUI();
 }
 
-void RestoreThief(const SavedThief& saved) {
+void RestoreThief(const PlayerData& saved) {
   Card& thief = Table().LayCard(CardType::Player, 0, saved.cell);
   Table().cardPlayer = thief;
   if (Table().stealth <= 0) thief.cardPlayerUI->ToggleStealthWarning(true);
@@ -41,7 +41,7 @@ void RestoreThief(const SavedThief& saved) {
   thief.cardState->currentSilentSteps = saved.currentSilentSteps;
 }
 
-void RestoreLight(Card& card, const SavedCard& saved) {
+void RestoreLight(Card& card, const CardData& saved) {
   CardState& state = *card.cardState;
   state.canIlluminate = saved.canIlluminate;
   state.isIlluminated = saved.isIlluminated;
@@ -53,7 +53,7 @@ void RestoreLight(Card& card, const SavedCard& saved) {
   card.cardUI->UpdateCardValue();
 }
 
-void RestoreSight(Card& card, const SavedCard& saved) {
+void RestoreSight(Card& card, const CardData& saved) {
   auto& sight = *card.Get<LookingBehavior>();
   card.cardState->amountOfLookingDirs = saved.amountOfLookingDirs;
   sight.currentLookingDirs = saved.currentLookingDirs;
@@ -64,7 +64,7 @@ void RestoreSight(Card& card, const SavedCard& saved) {
   card.UpdateCardLookingUI();
 }
 
-void RestoreCard(const SavedCard& saved) {
+void RestoreCard(const CardData& saved) {
   Card& card = Table().LayCard(saved.cardType, saved.value, saved.cell);
   CardState& state = *card.cardState;
   card.cardUI->currentRotation = card.gameObject().localRotation = random::Int(-3, 3);
@@ -98,17 +98,16 @@ bool GameStateCreator::CreateGameState() {
   table.inventoryController->equipmentCardsUsedString = saved.inventoryData.equipmentCardsUsedString;
   table.inventoryController->AlignArm();
   table.inventoryController->CreateInventory(saved.inventoryData.slot);
-  StartRoutine(CoCreateCards());
+  StartRoutine(table.CoCreateCards(saved.playerData, saved.cardData));
   return true;
 }
 
-Routine GameStateCreator::CoCreateCards() {
-  const GameState& saved = GameStateManager::Instance->gameState;
-  RestoreThief(saved.playerData);
-  for (const SavedCard& card : saved.cardData) RestoreCard(card);
+Routine GameController::CoCreateCards(PlayerData playerData, std::vector<CardData> cardDataList) {
+  RestoreThief(playerData);
+  for (const CardData& card : cardDataList) RestoreCard(card);
   co_await Seconds{0.5f};
   LoadManager::Instance->HideLoadOverlay();
-  co_await Table().CoUpdateCardStates(false);
+  co_await CoUpdateCardStates(false);
 }
 
 }  // namespace bw

@@ -9,9 +9,6 @@ class GameStateCreator : public Component {
  public:
   // False, with nothing changed, when there is no sound saved heist: then the caller deals afresh.
   bool CreateGameState();
-
- private:
-  Routine CoCreateCards();
 };
 
 }  // namespace bw

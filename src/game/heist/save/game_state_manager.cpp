@@ -16,21 +16,21 @@ int HeistID() { return HeistDataManager::Instance->currentHeistID; }
 std::string FlagKey() { return pref::HasGameState(CurrentGameMode(), HeistID()); }
 std::string RecordKey() { return pref::GameState(CurrentGameMode(), HeistID()); }
 
-SavedCard SaveCard(Card& card) {
+CardData SaveCard(Card& card) {
   CardState& state = *card.cardState;
   // A light that was lit again comes back burning, and must then be worth what it is worth now.
   if (card.IsLitLightSource() && !state.exstinctByWaterArrow && state.currentValue == 1 && state.value == 0) {
     state.value = 1;
   }
-  SavedCard saved{.cardType = card.cardType,
-                  .cell = card.cell(),
-                  .value = state.value - (state.isBuffedByDog ? 1 : 0),
-                  .canIlluminate = state.canIlluminate,
-                  .isIlluminated = state.isIlluminated,
-                  .hasClimbingGloves = state.hasClimbingGloves,
-                  .turnedByNoiseArrow = state.turnedByNoiseArrow,
-                  .exstinctByWaterArrow = state.exstinctByWaterArrow,
-                  .ragePoisonValue = state.ragePoisonValue};
+  CardData saved{.cardType = card.cardType,
+                 .cell = card.cell(),
+                 .value = state.value - (state.isBuffedByDog ? 1 : 0),
+                 .canIlluminate = state.canIlluminate,
+                 .isIlluminated = state.isIlluminated,
+                 .hasClimbingGloves = state.hasClimbingGloves,
+                 .turnedByNoiseArrow = state.turnedByNoiseArrow,
+                 .exstinctByWaterArrow = state.exstinctByWaterArrow,
+                 .ragePoisonValue = state.ragePoisonValue};
   if (const auto* sight = card.Get<LookingBehavior>()) {
     saved.amountOfLookingDirs = state.amountOfLookingDirs;
     saved.currentLookingDirs = sight->currentLookingDirs;
@@ -50,8 +50,7 @@ GameState SaveTable(const GameController& table) {
                      thief.amountOfSilentSteps},
   };
   for (const Card* card : table.inventoryCards) {
-    saved.inventoryData.slot.push_back(card ? SavedSlot{true, card->cardType, card->cardState->currentValue}
-                                            : SavedSlot{});
+    saved.inventoryData.slot.push_back(card ? Slot{true, card->cardType, card->cardState->currentValue} : Slot{});
   }
   for (const Ref<Card>& card : table.cards.ByColumn()) {
     if (!card->IsThief()) saved.cardData.push_back(SaveCard(*card));

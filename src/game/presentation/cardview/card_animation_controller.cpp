@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/graphics/clip.h"
 #include "engine/graphics/sprite.h"
@@ -12,7 +13,6 @@
 #include "game/presentation/cardview/card_view.h"
 #include "game/presentation/cardview/fade_swf_to.h"
 #include "game/presentation/heist_pools.h"
-#include "game/shell/ui_utility.h"
 
 namespace bw {
 namespace {
@@ -118,14 +118,14 @@ void CardAnimationController::ShowPortrait(State state) {
     SWF->Play(Words(state).part);
     caughtClip->RestartAll();
     ShowLook(warningCaughtClip, isIlluminated);
+    if (warningCaughtClip) Log(isIlluminated ? "set light" : "set dark");
     StartRoutine(CoShakeTable());
   }
 }
 
 Routine CardAnimationController::CoShakeTable() {
   co_await Seconds{kDelay};
-  GameController& game = *GameController::Instance;
-  game.StartRoutine(UIUtility::CoShake(10, 0.3f, game.GameAnchor));
+  Table().ShakeTable(10, 0.3f);
 }
 
 void CardAnimationController::FindEyes(State state, bool isIlluminated) {

@@ -51,7 +51,7 @@ void CardPlayerUI::OnSpawned() {
 }
 
 void CardPlayerUI::UpdatePlayerUI(int currentGold) {
-  const GameController& game = *GameController::Instance;
+  const GameController& game = Table();
   playerGoldText->SetText(currentGold == 0 ? std::to_string(game.gold) : fmt::format("{}{:+}", game.gold, currentGold));
   playerStealthText->SetText(std::to_string(game.currentStealth));
   FitPlate(*goldBg, *playerGoldText);
@@ -114,9 +114,7 @@ void CardPlayerUI::TogglePreviewHighlight(bool active, PreviewColor /*colorType*
   FadeHighlight(active ? 0.5f : 0);
 }
 
-void CardPlayerUI::UpdatePlayerHighlightColor() {
-  FadeHighlight(GameController::Instance->selectedCards.size() >= 2 ? 1 : 0);
-}
+void CardPlayerUI::UpdatePlayerHighlightColor() { FadeHighlight(Table().selectedCards.size() >= 2 ? 1 : 0); }
 
 void CardPlayerUI::FadeHighlight(float alpha) { tween::Fade(cardHighlight, alpha, 1, Ease::OutSine); }
 
@@ -135,7 +133,7 @@ Routine CardPlayerUI::CoMoveParticle(std::string dir) {
 
 void CardPlayerUI::DisplayHideEffect() {
   Audio().Play("playerBoardClear");
-  auto& clip = AnimationPool().Spawn<Clip>("CardEffectHidden", GameController::Instance->CardsAnchor);
+  auto& clip = AnimationPool().Spawn<Clip>("CardEffectHidden", Table().CardsAnchor);
   clip.gameObject().SetPosition(gameObject().position());
   SetSortingOrder(clip, NextBand() + kEffectsAboveBand);
   clip.RestartAll();

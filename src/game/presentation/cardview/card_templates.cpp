@@ -16,7 +16,7 @@ namespace {
 constexpr Vec3 kValue{116, 194, 0};
 constexpr Vec3 kTypeIcon{-116, 196, 0};
 constexpr Vec3 kPathIcon{-112, 132, 0};
-constexpr Vec3 kStateIcons{0, -164, 0};
+constexpr Vec3 kStateIcons{0, -152, 0};
 constexpr Vec3 kStealth{-120, 195, 0};
 constexpr Vec3 kGold{-120, -193, 0};
 

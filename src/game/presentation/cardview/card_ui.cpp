@@ -15,7 +15,7 @@
 namespace bw {
 namespace {
 
-void SetPathOrder(int order) { GameController::Instance->Get<PathUIController>()->UpdatePathOrder(order); }
+void SetPathOrder(int order) { Table().pathUIController->UpdatePathOrder(order); }
 
 }  // namespace
 
@@ -47,6 +47,7 @@ void CardUI::MoveCardToLayer(int layer) {
   if (staticCardImage) staticCardImage->sortingOrder = layer + 2;
   cardNumberBg->sortingOrder = layer + 4;
   SetOrder(Marks(), layer + 5);
+  SetOrder({lightBorderSprites.begin(), lightBorderSprites.end()}, layer + 5);
   SetOrder({cardValueText, cardTypeText, cardIcon}, layer + 5);
   if (shadowStepParticle) shadowStepParticle->UpdateOrder(layer + 6);
   if (flameParticle) flameParticle->UpdateOrder(layer + 6);
@@ -82,7 +83,7 @@ Routine CardUI::CoToggleHighlight(bool active) {
     co_return;
   }
   co_await CoSettle(kTime);
-  if (GameController::Instance->selectedCards.empty()) SetPathOrder(12);
+  if (Table().selectedCards.empty()) SetPathOrder(12);
 }
 
 void CardUI::TogglePreviewHighlight(bool active, PreviewColor colorType) {

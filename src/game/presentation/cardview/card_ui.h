@@ -84,7 +84,7 @@ class CardUI : public CardView {
   Routine CoDisplaySpark();
   void SetupDirectionIcons();
   void Recolor(CardClass tintClass, CardType tintType, bool illuminated);
-  void LayOutStateIcons();
+  void LayOutStateIcons(CardClass pickpocketTint);
   void ShowLockSide(int side, bool shown);
   void ToggleFlame(bool burning);
   void RemoveFlame();

@@ -87,7 +87,7 @@ void CardUI::ToggleFreeSneakPickpocket(bool isFreeSneak) {
 void CardUI::ToggleCardUIForIlluminatingCard(bool illuminated) {
   Audio().Play(illuminated ? "Torch" : "TorchExtinguish");
   UpdateCardImage(illuminated);
-  GameController::Instance->tableLightController->ToggleLight(card->x, card->y, illuminated);
+  Table().tableLightController->ToggleLight(card->x, card->y, illuminated);
   Recolor(card->cardClass, card->cardType, illuminated);
   const bool keepsPose = card->cardType == CardType::Warden;
   cardAnimationController->Play(keepsPose ? cardAnimationController->currentAnimationType : AnimationType::idle,

@@ -27,7 +27,6 @@ constexpr float kStateIconSpacing = 50;
 
 // Left, right, up, down. The icons' art points left.
 constexpr float kDirectionAngles[] = {0, -180, -90, 90};
-constexpr glm::ivec2 kDirectionSteps[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 }  // namespace
 
@@ -39,7 +38,7 @@ void CardUI::AddStateIcon(StateIcons newStateIcon) {
   icon.sortingOrder = cardBase->sortingOrder + 5;
   stateIconList.push_back(newStateIcon);
   stateIconSprites.emplace_back(icon);
-  LayOutStateIcons();
+  LayOutStateIcons(CardClass::Treasure);
 }
 
 void CardUI::RemoveStateIcon(StateIcons iconToRemove) {
@@ -49,7 +48,7 @@ void CardUI::RemoveStateIcon(StateIcons iconToRemove) {
   Despawn(*sprite);
   stateIconSprites.erase(sprite);
   stateIconList.erase(shown);
-  LayOutStateIcons();
+  LayOutStateIcons(card->cardClass);
 }
 
 void CardUI::RemoveAllStateIcons() {
@@ -58,11 +57,11 @@ void CardUI::RemoveAllStateIcons() {
   stateIconList.clear();
 }
 
-void CardUI::LayOutStateIcons() {
+void CardUI::LayOutStateIcons(CardClass pickpocketTint) {
   for (std::size_t i = 0; i < stateIconList.size(); ++i) {
     Sprite& icon = *stateIconSprites[i];
     icon.gameObject().localPosition = {kStateIconSpacing * i, 0, 0};
-    const CardClass tintClass = stateIconList[i] == StateIcons::pickpocket ? CardClass::Treasure : card->cardClass;
+    const CardClass tintClass = stateIconList[i] == StateIcons::pickpocket ? pickpocketTint : card->cardClass;
     icon.color =
         CardUIUtility::GetColorForCardIconByType(icon.color, tintClass, card->cardType, card->cardState->isIlluminated);
   }
@@ -92,13 +91,9 @@ void CardUI::UpdateCardLookingUI() {
 
 void CardUI::SetFollowIcon() {
   const auto& followed = Get<FollowBehavior>()->cardToFollowIDs;
-  const Card* leader =
-      followed.empty() ? nullptr : GameController::Instance->cardIDManager->GetCardByID(followed.back());
-  if (!leader) return;
-  const glm::ivec2 step{leader->x - card->x, leader->y - card->y};
-  for (std::size_t side = 0; side < lookingDirIcons.size(); ++side) {
-    if (step == kDirectionSteps[side]) lookingDirIcons[side]->SetSprite("moveDirIcon");
-  }
+  const Card* leader = followed.empty() ? nullptr : Table().cardIDManager->GetCardByID(followed.back());
+  const std::optional<LookingDir> side = leader ? card->cell().SideOf(leader->cell()) : std::nullopt;
+  if (side) lookingDirIcons[static_cast<int>(*side)]->SetSprite("moveDirIcon");
 }
 
 void CardUI::UpdateCardLockpickUI() {

@@ -15,12 +15,14 @@ namespace bw {
 namespace {
 
 constexpr float kLightFadeTime = 0.3f;
+constexpr float kLift = 25;
 
 }  // namespace
 
 void CardView::OnSpawned() {
   isLifted_ = false;
   body->localPosition = {0, 0, 0};
+  cardShadow->gameObject().localPosition = {0, 0, 0};
   cardShadow->gameObject().SetScale(1);
   cardHighlight->color = kWhite.WithA(0);
   SetAlpha(Lights(), 0);
@@ -44,7 +46,6 @@ void CardView::Raise(float height, float time, Ease ease) {
 }
 
 void CardView::Lift(bool active, float time, Ease ease) {
-  constexpr float kLift = 25;
   card->cardState->isHighlighted = active;
   if (std::exchange(isLifted_, active) != active) Raise(active ? kLift : -kLift, time, ease);
 }
@@ -58,8 +59,11 @@ Routine CardView::CoSettle(float time) {
 }
 
 void CardView::PickUp(Ease shadowEase) {
-  tween::Scale(this, 1.05f, 0.2f, Ease::OutBack);
-  tween::MoveLocal(cardShadow, {50, -50, 0}, 0.2f, shadowEase);
+  constexpr float kTime = 0.2f;
+  tween::Scale(this, 1.05f, kTime, Ease::OutBack);
+  tween::MoveLocalBy(cardShadow, {50, -50}, kTime, shadowEase);
+  // A card that is carried off the path would keep its lift wherever it lands.
+  if (std::exchange(isLifted_, false)) Raise(-kLift, kTime, Ease::OutSine);
 }
 
 Routine CardView::CoRemoveCard(float time) {

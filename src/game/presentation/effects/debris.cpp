@@ -2,12 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <glm/geometric.hpp>
+
 #include "engine/audio/audio.h"
+#include "engine/core/clock.h"
 #include "engine/core/pool.h"
 #include "engine/core/random.h"
 #include "engine/core/tween.h"
 #include "engine/graphics/body.h"
 #include "engine/graphics/build.h"
+#include "game/heist/game_controller.h"
+#include "game/presentation/cardview/card_player_ui.h"
 #include "game/presentation/effects/add_fake_gravity.h"
 
 namespace bw {
@@ -21,9 +26,12 @@ constexpr float kMaxShadowHeight = 250;
 Debris& BuildPiece(GameObject& root) {
   auto& debris = root.Add<Debris>();
   debris.body = root.Add<Body>();
-  debris.body->mass = 1.7f;
+  debris.body->mass = 1.25f;
   root.Add<AddFakeGravity>();
-  debris.shadow = AddSprite(root, "");
+  debris.shadowTransform = root.AddChild("shadow");
+  debris.shadow = AddSprite(*debris.shadowTransform, "");
+  // Flattened, so that it reads as lying on the table.
+  debris.shadow->gameObject().localScale = {1, 0.4f};
   debris.sprite = AddSprite(root, "");
   root.SetScale(0);
   return debris;
@@ -48,6 +56,7 @@ void Debris::Setup() {
   shadow->color = kBlack.WithA(0);
   sprite->gameObject().localRotation = 1;
   canBounce = 0;
+  canMoveTowards = false;
   body->isKinematic = true;
   gameObject().SetScale(0);
   StartRoutine(CheckBounce());
@@ -63,12 +72,11 @@ Routine Debris::CheckBounce() {
   for (const int bounces = random::Int(3, 6); canBounce < bounces;) {
     CastShadow(gameObject().localPosition.y - bounceHeight);
     co_await NextFrame{};
-    // A piece whose ground line lies above its start lands on it on the way down.
-    if (gameObject().localPosition.y > bounceHeight || body->velocity.y > 0) continue;
+    if (gameObject().localPosition.y > bounceHeight) continue;
     Bounce(impulse);
     impulse /= 2;
   }
-  shadow->gameObject().localPosition = {0, -kShadowDrop, 0};
+  shadowTransform->localPosition = {0, -kShadowDrop, 0};
   body->isKinematic = true;
   body->velocity = {0, 0};
   co_await CoRemove();
@@ -93,19 +101,36 @@ void Debris::Bounce(Vec2 impulse) {
 }
 
 void Debris::CastShadow(float height) {
-  // Flattened, so that it reads as lying on the table.
-  const float size = 1 - Clamp01(std::abs(height) / kMaxShadowHeight);
-  shadow->gameObject().localScale = {size, size * 0.4f};
+  ScaleShadow(std::abs(height));
   if (height <= 0) return;
   shadow->color = kBlack.WithA(0.8f);
-  shadow->gameObject().localPosition = {0, -kShadowDrop - height, 0};
+  shadowTransform->localPosition = {0, -kShadowDrop - height, 0};
+}
+
+void Debris::ScaleShadow(float distanceFromGround) {
+  shadowTransform->SetScale(1 - Clamp01(distanceFromGround / kMaxShadowHeight));
+}
+
+Routine Debris::CoMoveToWardsPlayer() {
+  constexpr float kRate = 3;
+  const Ref<Card> thief = Table().cardPlayer;
+  while (canMoveTowards) {
+    const Vec2 here = gameObject().position();
+    if (glm::distance(here, Vec2(thief->position())) > 1) {
+      const Vec2 gold = thief->cardPlayerUI->goldIcon->gameObject().position();
+      gameObject().SetPosition({Lerp(here, gold, Clamp01(clock::DeltaTime() * kRate)), 0});
+    }
+    co_await NextFrame{};
+  }
 }
 
 Routine Debris::CoRemove() {
   co_await Seconds{isResultDiamond ? random::Float(1, 2.5f) : 0.5f};
   tween::Fade(sprite, 0, 1, Ease::OutSine);
   tween::Fade(shadow, 0, 1, Ease::OutSine);
+  canMoveTowards = true;
   co_await Seconds{1};
+  canMoveTowards = false;
   isResultDiamond ? Destroy(this) : Despawn(this);
 }
 

@@ -15,14 +15,20 @@ class Debris : public Component {
   // Made and destroyed instead of pooled, and left lying for longer.
   bool isResultDiamond = false;
   Ref<Sprite> sprite, shadow;
+  // Carries the shadow.
+  Ref<GameObject> shadowTransform;
   Ref<Body> body;
   // The local y of the ground line.
   float bounceHeight = 0;
   // Bounces so far.
   int canBounce = 0;
+  // Set while the piece fades.
+  bool canMoveTowards = false;
 
   // The shadow lies one below.
   void SetOrder(int order);
+  // Draws a fading piece toward the thief's gold.
+  Routine CoMoveToWardsPlayer();
 
  private:
   void Start() override;
@@ -33,6 +39,7 @@ class Debris : public Component {
   void Launch(bool toLeft);
   void Bounce(Vec2 impulse);
   void CastShadow(float height);
+  void ScaleShadow(float distanceFromGround);
   Routine CoRemove();
 };
 

@@ -5,6 +5,7 @@
 #include "engine/graphics/sprite_animator.h"
 #include "game/presentation/effects/debris.h"
 #include "game/presentation/effects/end_bird_animation.h"
+#include "game/presentation/effects/particle_controllers.h"
 #include "game/presentation/effects/sorting_layer_exposed.h"
 #include "game/presentation/effects/timers.h"
 
@@ -14,6 +15,7 @@ namespace {
 constexpr Color kFire = Color::Hex(0xff9a2e);
 constexpr Color kGleam = Color::Hex(0xffe9b0);
 constexpr Color kDanger = Color::Rgb(140, 157, 248);
+constexpr Color kAlarm = Color::Hex(0xff6a4a);
 constexpr Color kWater = Color::Hex(0xa9dcf5);
 constexpr Color kNight = Color::Hex(0x14102a);
 constexpr Range kAnyAngle{0, 360};
@@ -29,15 +31,23 @@ Template Timed(float seconds, Emitters emitters) {
   };
 }
 
-// The same behind a run of six pictures.
-Template Flourish(std::string stem, float fps, Emitters emitters) {
+// A trap's effect, which waits for its controller to play it.
+template <class Controller>
+Template Sprung(ParticleSettings back, ParticleSettings front) {
+  back.autoPlay = front.autoPlay = false;
   return [=](GameObject& root) {
-    SpriteAnimation run{.frames = NumberedFrames(stem, 6), .fps = fps};
-    run.frames.emplace_back();
-    root.Add<Sprite>();
-    root.Add<SpriteAnimator>(run);
-    Timed(1.5f, emitters)(root);
+    auto& effect = root.Add<Controller>();
+    effect.sys = {AddParticles(root, back), AddParticles(root, front)};
+    effect.sys.back()->gameObject().name = Controller::kFront;
   };
+}
+
+// A run of six pictures that ends on none.
+SpriteAnimator& AddFlourish(GameObject& root, std::string_view stem, float fps) {
+  SpriteAnimation run{.frames = NumberedFrames(stem, 6), .fps = fps};
+  run.frames.emplace_back();
+  root.Add<Sprite>();
+  return root.Add<SpriteAnimator>(run);
 }
 
 // Rings that spread from the centre, one after the other.
@@ -122,6 +132,25 @@ ParticleSettings Trail(float degrees) {
           .worldSpace = true};
 }
 
+void BuildSpark(GameObject& root) {
+  root.Add<SortingLayerExposed>();
+  root.Add<RemoveSparkParticle>();
+  AddParticles(root, Twinkle());
+}
+
+void BuildGrowth(GameObject& root) {
+  AddFlourish(root, "chestLevel", 12);
+  Timed(kEffectTime, {Puff("particleStar", kGleam, 7, 420, {0.3f, 0.6f})})(root);
+}
+
+void BuildWaterSplash(GameObject& root) {
+  auto& splash = root.Add<waterSplashController>();
+  splash.anim = AddFlourish(root, "waterSplash", 14);
+  splash.sprite = root.Get<Sprite>();
+  splash.part = AddParticles(root, Puff("particleDrop", kWater, 16, 760));
+  root.Add<PoolAfterTime>(kEffectTime);
+}
+
 void BuildTorchEmbers(GameObject& root) {
   root.localPosition = {0, -55, 0};
   root.Add<SortingLayerExposed>();
@@ -197,17 +226,19 @@ void AddEffectTemplates(Pool& pool) {
   pool.AddTemplate("diamond", BuildGem);
   pool.AddTemplate("glas", BuildShard);
 
-  pool.AddTemplate("sparkParticle", Timed(1.5f, {Twinkle()}));
-  pool.AddTemplate("PlayerStealthWarningPart", Timed(1.5f, {Rings(kDanger, 1.4f, {{0, 1}, {0.25f, 1}, {0.5f, 1}})}));
-  pool.AddTemplate("abilityParticle", Timed(1.5f, {Rings(kWhite, 2), Puff("particleSpark", kGleam, 18, 900)}));
-  pool.AddTemplate("chestLevelAnim", Flourish("chestLevel", 12, {Puff("particleStar", kGleam, 7, 420, {0.3f, 0.6f})}));
-  pool.AddTemplate("waterSplashAnim", Flourish("waterSplash", 14, {Puff("particleDrop", kWater, 16, 760)}));
+  pool.AddTemplate("sparkParticle", BuildSpark);
+  pool.AddTemplate("PlayerStealthWarningPart",
+                   Timed(kEffectTime, {Rings(kDanger, 1.4f, {{0, 1}, {0.25f, 1}, {0.5f, 1}})}));
+  pool.AddTemplate("abilityParticle", Timed(kEffectTime, {Rings(kWhite, 2), Puff("particleSpark", kGleam, 18, 900)}));
+  pool.AddTemplate("chestLevelAnim", BuildGrowth);
+  pool.AddTemplate("waterSplashAnim", BuildWaterSplash);
 
   pool.AddTemplate("FlyParticle", Timed(2, {Rings(kGleam, 3, {{0, 1}, {0.2f, 1}, {0.4f, 1}}), Flies()}));
-  pool.AddTemplate("AlertParticle",
-                   Timed(1.5f, {Puff("particleSpark", kDanger, 12, 600), Rings(kDanger, 1.8f, {{0, 1}, {0.2f, 1}})}));
-  pool.AddTemplate("FireTrapParticle", Timed(1.5f, {Flames(60, {180, 120}, {1.2f, 2.4f}), Rings(kFire, 4)}));
-  pool.AddTemplate("LittleFireParticle", Timed(1.5f, {Flames(24, {220, 300}, {0.6f, 1.2f})}));
+  pool.AddTemplate("AlertParticle", Sprung<AlertParticleController>(Rings(kAlarm, 1.8f, {{0, 1}, {0.2f, 1}}),
+                                                                    Puff("particleSpark", kGleam, 12, 600)));
+  pool.AddTemplate("FireTrapParticle",
+                   Sprung<FireTrapParticleController>(Flames(36, {200, 120}, {1.2f, 2.4f}), Rings(kFire, 4)));
+  pool.AddTemplate("LittleFireParticle", Timed(kEffectTime, {Flames(24, {220, 300}, {0.6f, 1.2f})}));
 
   // Counter-clockwise from the right.
   float degrees = 0;

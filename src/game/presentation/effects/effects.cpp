@@ -1,10 +1,13 @@
 #include "game/presentation/effects/effects.h"
 
 #include "engine/core/random.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_animator.h"
 #include "game/heist/game_controller.h"
 #include "game/heist/layer_manager.h"
 #include "game/presentation/effects/debris.h"
+#include "game/presentation/effects/particle_controllers.h"
 #include "game/presentation/effects/sorting_layer_exposed.h"
 #include "game/presentation/heist_pools.h"
 
@@ -17,10 +20,6 @@ void Drop(std::string_view name, Vec2 position, int order) {
   piece.SetOrder(order);
 }
 
-void PlayOnCard(std::string_view name, Node card, Vec3 at) {
-  Spawn(name, card, card.object->ToWorld().Apply(at), NextBand() + 10).Get<SpriteAnimator>()->Play();
-}
-
 }  // namespace
 
 GameObject& Spawn(std::string_view name, Node parent, Vec3 position, int order) {
@@ -31,7 +30,11 @@ GameObject& Spawn(std::string_view name, Node parent, Vec3 position, int order) 
 }
 
 void SpawnTrapEffect(std::string_view name, Vec3 position) {
-  Spawn(name, Table().CardsAnchor, position, NextBand() + 51);
+  const int order = NextBand() + 51;
+  GameObject& effect = GamePool().Spawn(name, Table().CardsAnchor);
+  effect.SetPosition(position);
+  if (auto* controller = effect.Get<TrapParticleController>()) return controller->Display(order);
+  effect.Get<SortingLayerExposed>()->UpdateOrder(order);
 }
 
 void ScatterGems(Vec3 center, int count, int order, int orderStep) {
@@ -49,9 +52,17 @@ void ScatterGlass(Vec3 trapPosition) {
   }
 }
 
-void ShowGrowth(Node card) { PlayOnCard("chestLevelAnim", card, {0, 150, 0}); }
+void ShowGrowth(Node card) {
+  const Vec3 position = card.object->ToWorld().Apply({0, 150, 0});
+  Spawn("chestLevelAnim", card, position, NextBand() + 10).Get<SpriteAnimator>()->Play();
+}
 
-void SplashWater(Node card) { PlayOnCard("waterSplashAnim", card, {0, 0, 0}); }
+void SplashWater(Node card) {
+  auto& splash = GamePool().Spawn<waterSplashController>("waterSplashAnim", card);
+  splash.sprite->sortingOrder = NextBand() + 10;
+  splash.part->sortingOrder = splash.sprite->sortingOrder + 1;
+  splash.anim->Play();
+}
 
 void ReleaseBird() { GamePool().Spawn("endBird", Table().GameAnchor); }
 

@@ -4,9 +4,9 @@
 
 namespace bw {
 
-Routine PoolAfterTime::CoReturn() {
-  co_await Seconds{time};
-  Despawn(this);
+Routine CoReturnToPool(Ref<Component> effect, float seconds) {
+  co_await Seconds{seconds};
+  Despawn(effect);
 }
 
 Routine DestroyAfterTime::CoDestroy() {

@@ -4,6 +4,12 @@
 
 namespace bw {
 
+// How long a short effect stays out of its pool, in seconds.
+inline constexpr float kEffectTime = 1.5f;
+
+// Start it on the effect itself, so that it ends if the effect is returned sooner.
+Routine CoReturnToPool(Ref<Component> effect, float seconds);
+
 // Returns its object to its pool a fixed time after each spawn.
 class PoolAfterTime : public Component {
  public:
@@ -12,8 +18,13 @@ class PoolAfterTime : public Component {
   float time;
 
  private:
-  void OnSpawned() override { StartRoutine(CoReturn()); }
-  Routine CoReturn();
+  void OnSpawned() override { StartRoutine(CoReturnToPool(this, time)); }
+};
+
+// The timer of a treasure's twinkle.
+class RemoveSparkParticle : public PoolAfterTime {
+ public:
+  RemoveSparkParticle() : PoolAfterTime(kEffectTime) {}
 };
 
 // Destroys its object a fixed time after its first frame.

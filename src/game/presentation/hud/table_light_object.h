@@ -15,4 +15,10 @@ class TableLightObject : public Flicker {
   void Awake() override;
 };
 
+// Puts a table light under every card.
+class MoveTableLightToLayer : public Component {
+ private:
+  void Awake() override { SetSortingOrder(this, 3); }
+};
+
 }  // namespace bw

@@ -106,7 +106,8 @@ Routine PauseMenuController::CoClose() {
 
 void PauseMenuController::Restart() {
   if (!isOpen_) return;
-  GameStateManager::ForgetGameState();
+  Prefs().SetBool(pref::HasGameState(CurrentGameMode(), HeistDataManager::Instance->currentHeistID), false);
+  Prefs().Save();
   Table().restartFromPause = true;
   Table().Restart(true);
   Close();
