@@ -32,14 +32,14 @@ echo '<svg><defs><rect id="tile" width="10" height="10"/><circle id="dot" r="4"/
 echo '<svg viewBox="-50 -50 100 100"><use href="#tile" x="10" y="20"/></svg>' >art/kit/tile.svg
 echo '<svg><svg id="dot" viewBox="-5 -5 10 10"><use href="#dot"/></svg></svg>' >art/kit/sheet.svg
 says 'Baked 2 of 2 sprites'
-grep -qF '"tile":{"center":[15.0,-25.0],"file":"kit/tile.png","opaque":false,"size":[12.0,12.0]}' \
+grep -qF '"tile":{"center":[15.0,-25.0],"file":"kit/tile.sprite","opaque":false,"size":[12.0,12.0]}' \
   out/index.json || fail "the tile is not trimmed about its pivot: $(cat out/index.json)"
 says ''
 sed -i 's/r="4"/r="3"/' art/shared/defs.svg
 says 'Baked 1 of 2 sprites'
 rm art/kit/sheet.svg
 says ''
-[[ -e out/kit/dot.png ]] && fail 'a stale sprite is left'
+[[ -e out/kit/dot.sprite ]] && fail 'a stale sprite is left'
 
 refuses torn.svg $'<svg>\n<g></svg>' ':2:'
 refuses twin.svg '<svg><svg id="tile" viewBox="0 0 1 1"/></svg>' 'tile is also in'

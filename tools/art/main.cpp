@@ -21,11 +21,11 @@ constexpr const char* kUsage = R"(usage: bake-art bake SOURCES OUT
 
 // Answers the sprite's entry in the index, where y runs up.
 json BakeSprite(const Picture& picture, Stamps& stamps) {
-  const std::string file = fmt::format("{}/{}.png", picture.folder, picture.name);
+  const std::string file = fmt::format("{}/{}.sprite", picture.folder, picture.name);
   const std::string recipe = fmt::format("{} {} {}", picture.pivot.x, picture.pivot.y, picture.svg);
   json entry = json::parse(stamps.Make(file, recipe, [&picture](const Path& output) {
     const auto [pixels, bounds, isOpaque] = Rasterise(picture);
-    WritePng(pixels, output);
+    WritePacked(pixels, output);
     const Point center{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
     return json{{"size", {bounds.width, bounds.height}},
                 {"center", {center.x - picture.pivot.x, picture.pivot.y - center.y}},

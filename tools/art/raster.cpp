@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
+
+#include "engine/graphics/packed_bitmap.h"
 
 namespace bw::bake {
 namespace {
@@ -82,6 +85,13 @@ Raster Rasterise(const Picture& picture) {
   const Box bounds{box.x + drawn.left * pixel.x, box.y + drawn.top * pixel.y, (drawn.right - drawn.left) * pixel.x,
                    (drawn.bottom - drawn.top) * pixel.y};
   return {Crop(whole, drawn), bounds, drawn.isOpaque};
+}
+
+void WritePacked(const Surface& pixels, const Path& file) {
+  cairo_surface_flush(pixels.get());
+  Bitmap bitmap({cairo_image_surface_get_width(pixels.get()), cairo_image_surface_get_height(pixels.get())});
+  std::memcpy(bitmap.pixels.data(), cairo_image_surface_get_data(pixels.get()), bitmap.pitch() * bitmap.size.y);
+  WriteFile(file, Pack(bitmap));
 }
 
 void WritePng(const Surface& pixels, const Path& file) {

@@ -25,6 +25,8 @@ struct Raster {
 
 Surface MakeSurface(int width, int height);
 Raster Rasterise(const Picture& picture);
+// As the game loads it.
+void WritePacked(const Surface& pixels, const Path& file);
 // With straight alpha.
 void WritePng(const Surface& pixels, const Path& file);
 

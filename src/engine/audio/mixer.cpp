@@ -2,8 +2,12 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <cstdlib>
+
+#include "engine/core/log.h"
 
 namespace bw {
 namespace {
@@ -17,9 +21,15 @@ constexpr ALCint kLoopbackAttributes[] = {ALC_FREQUENCY,
                                           ALC_FLOAT_SOFT,
                                           0};
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 }  // namespace
 
-Mixer::Mixer(AudioMode mode) : opening_(std::async(std::launch::async, Open, mode)) {
+Mixer::Mixer(AudioMode mode) {
+  // Without a sound card these two libraries would print ten lines between them.
+  snd_lib_error_set_handler(IgnoreAlsaError);
+  setenv("ALSOFT_LOGLEVEL", "0", /*replace=*/0);
+  opening_ = std::async(std::launch::async, Open, mode);
   if (mode == AudioMode::Loopback) opening_.wait();
 }
 
@@ -63,6 +73,7 @@ bool Mixer::IsOpen() {
   if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
     output_ = opening_.get();
     alcMakeContextCurrent(output_.get());
+    if (!output_) Warn("there is no sound device; playing in silence");
   }
   return output_ != nullptr;
 }

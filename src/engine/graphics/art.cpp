@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/graphics/packed_bitmap.h"
 #include "engine/platform/files.h"
 
 namespace bw {
@@ -29,7 +30,7 @@ std::shared_ptr<const SpriteArt> ReadSprite(const nlohmann::json& entry, const s
 }  // namespace
 
 Bitmap SpriteArt::Rasterize(glm::ivec2 size) const {
-  return Bitmap::Decode(ReadFile(file).value_or("")).ShrunkTo(size);
+  return Unpack(ReadFile(file).value_or("")).ShrunkTo(size);
 }
 
 Art::Art(const std::filesystem::path& folder) {

@@ -24,7 +24,8 @@ glm::ivec2 PixelSize(const TextureCache::Request& request) {
 
 std::size_t BytesOf(const Texture& texture) { return std::size_t{4} * texture.size.x * texture.size.y; }
 
-Bitmap WithMargin(const Bitmap& bitmap, int margin) {
+Bitmap WithMargin(Bitmap bitmap, int margin) {
+  if (margin == 0) return bitmap;
   Bitmap padded(bitmap.size + 2 * margin);
   for (int y = 0; y < bitmap.size.y; ++y) {
     std::copy_n(bitmap.pixels.begin() + y * bitmap.size.x, bitmap.size.x,
@@ -49,9 +50,8 @@ void TextureCache::Load(const std::vector<Request>& requests) {
   Rasterize(jobs);
   std::size_t loaded = 0;
   for (Job& job : jobs) {
-    const Bitmap bitmap = std::move(job.bitmap);
-    job.entry->texture = Upload(bitmap, job.picture->isOpaque ? 0 : 1);
-    job.entry->isComplete = bitmap.size != job.size;
+    job.entry->isComplete = job.bitmap.size != job.size;
+    job.entry->texture = Upload(std::move(job.bitmap), job.picture->isOpaque ? 0 : 1);
     loaded += BytesOf(job.entry->texture);
   }
   if (loaded > kLargeLoadBytes) malloc_trim(0);
@@ -74,10 +74,10 @@ void TextureCache::Rasterize(std::vector<Job>& jobs) {
   share();
 }
 
-Texture TextureCache::Upload(const Bitmap& bitmap, int margin) {
+Texture TextureCache::Upload(Bitmap bitmap, int margin) {
   Texture texture{nullptr, bitmap.size, margin};
-  const Bitmap padded = WithMargin(bitmap, margin);
-  if (!bitmap.empty()) {
+  const Bitmap padded = WithMargin(std::move(bitmap), margin);
+  if (texture.size.x > 0) {
     texture.handle.reset(
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, padded.size.x, padded.size.y));
   }

@@ -58,7 +58,7 @@ class TextureCache {
 
   Entry* Find(const Request& request);
   static void Rasterize(std::vector<Job>& jobs);
-  Texture Upload(const Bitmap& bitmap, int margin);
+  Texture Upload(Bitmap bitmap, int margin);
 
   SDL_Renderer* renderer_;
   std::multimap<const Picture*, Entry> entries_;

@@ -144,7 +144,7 @@ TEST_F(Drawing, MissingArtIsReportedWithoutDrawing) {
 }
 
 TEST_F(Drawing, DownloadedImagesAreShownButHostileOnesRefused) {
-  const std::string png = *ReadFile(folder.path() / "halfBlue.png");
+  const std::string png = graphics.art().Find("halfBlue")->Rasterize({40, 40}).EncodePng();
   const auto image = Image::Decode(png);
   ASSERT_TRUE(image);
   AddSprite(root, "").SetImage(Image::Decode(image->EncodePng()));

@@ -5,6 +5,7 @@
 
 #include "engine/graphics/build.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/packed_bitmap.h"
 #include "engine/platform/files.h"
 #include "fixtures/stage.h"
 #include "fixtures/temp_folder.h"
@@ -47,8 +48,8 @@ class Easel : public Stage {
     const auto bake = [&](std::string_view name, std::string_view fields, auto paint) {
       Bitmap bitmap({kSide, kSide});
       for (int i = 0; i < kSide * kSide; ++i) bitmap.pixels[i] = paint(i % kSide, i / kSide);
-      EXPECT_TRUE(WriteFile(art / fmt::format("{}.png", name), bitmap.EncodePng()));
-      entries.push_back(fmt::format(R"("{0}": {{"file": "{0}.png", "size": [40, 40], {1}}})", name, fields));
+      EXPECT_TRUE(WriteFile(art / fmt::format("{}.sprite", name), Pack(bitmap)));
+      entries.push_back(fmt::format(R"("{0}": {{"file": "{0}.sprite", "size": [40, 40], {1}}})", name, fields));
     };
     bake("red", R"("center": [0, 0], "opaque": true)", [](int, int) { return kRed; });
     bake("halfBlue", R"("center": [0, 0])", [](int, int) { return 0x80000080; });
