@@ -83,7 +83,7 @@ Row WholeFramesRow(const std::string& place, const FrameTimes& frames) {
 Rows MeasureMemory() {
   constexpr int kWarmUpHeists = 12, kHeists = 200;
   // Drawing every frame would take an hour, and load the same pictures.
-  constexpr int kFramesPerPicture = 90;
+  constexpr int kFramesPerPicture = 150;
 
   const double empty = [] {
     const Process window("empty-window");

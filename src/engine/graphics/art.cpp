@@ -1,5 +1,6 @@
 #include "engine/graphics/art.h"
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -30,7 +31,8 @@ std::shared_ptr<const SpriteArt> ReadSprite(const nlohmann::json& entry, const s
 }  // namespace
 
 Bitmap SpriteArt::Rasterize(glm::ivec2 size) const {
-  return Unpack(ReadFile(file).value_or("")).ShrunkTo(size);
+  std::ifstream stream(file, std::ios::binary);
+  return Unpack(stream, size);
 }
 
 Art::Art(const std::filesystem::path& folder) {

@@ -4,9 +4,8 @@
 #include <SDL_image.h>
 #include <cairo.h>
 
-#include <glm/common.hpp>
-
 #include "engine/graphics/owned.h"
+#include "engine/graphics/shrinker.h"
 
 namespace bw {
 namespace {
@@ -50,15 +49,10 @@ std::string Bitmap::EncodePng() const {
   return png;
 }
 
-Bitmap Bitmap::ShrunkTo(glm::ivec2 limit) && {
-  const glm::ivec2 target = glm::min(size, limit);
-  while (size != target) {
-    // At most by half at a time: a bilinear filter would skip pixels beyond that.
-    Bitmap smaller(glm::max((size + 1) / 2, target));
-    SDL_SoftStretchLinear(View(*this).get(), nullptr, View(smaller).get(), nullptr);
-    *this = std::move(smaller);
-  }
-  return std::move(*this);
+Bitmap Bitmap::ShrunkTo(glm::ivec2 limit) const {
+  Shrinker shrinker(size, limit);
+  for (int y = 0; y < size.y; ++y) shrinker.Add(pixels.data() + y * size.x);
+  return std::move(shrinker).Finish();
 }
 
 }  // namespace bw

@@ -18,7 +18,7 @@ struct Bitmap {
   static Bitmap Decode(std::string_view bytes);
   std::string EncodePng() const;
   // Scaled down to at most that size.
-  Bitmap ShrunkTo(glm::ivec2 limit) &&;
+  Bitmap ShrunkTo(glm::ivec2 limit) const;
 
   bool empty() const { return pixels.empty(); }
   int pitch() const { return size.x * 4; }

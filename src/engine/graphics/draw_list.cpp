@@ -33,6 +33,7 @@ void DrawList::Collect() {
   view_ = Rect::Around({0, 0}, MainCamera().VisibleSize());
   batches_.clear();
   quads_.clear();
+  outOfSight_.clear();
   entries_.clear();
   Gather(World::Current().root(), {}, view_);
   std::ranges::stable_sort(entries_, {}, [](const Entry& entry) {
@@ -59,7 +60,11 @@ void DrawList::Gather(const GameObject& object, const Affine& parentToWorld, Rec
 }
 
 void DrawList::Add(const Paint& paint, const Quad& quad) {
-  if (quad.color.a <= 0 || BoundsOf(quad.corners).Intersect(clip_).IsEmpty()) return;
+  if (quad.color.a <= 0) return;
+  if (BoundsOf(quad.corners).Intersect(clip_).IsEmpty()) {
+    if (paint.picture && (outOfSight_.empty() || outOfSight_.back() != paint)) outOfSight_.push_back(paint);
+    return;
+  }
   if (batches_.empty() || batches_.back().paint != paint || batches_.back().clip != clip_) {
     batches_.push_back({paint, paint.picture ? paint.picture->shared_from_this() : nullptr, clip_});
   }

@@ -64,6 +64,8 @@ class DrawList {
   const Rect& view() const { return view_; }
   const std::vector<Batch>& batches() const { return batches_; }
   const std::vector<Quad>& quads() const { return quads_; }
+  // What would be painted if it were scrolled into view. Its pictures last only until the World next moves on.
+  const std::vector<Paint>& outOfSight() const { return outOfSight_; }
   bool operator==(const DrawList& other) const {
     return view_ == other.view_ && quads_ == other.quads_ && batches_ == other.batches_;
   }
@@ -80,6 +82,7 @@ class DrawList {
   Rect view_;
   std::vector<Batch> batches_;
   std::vector<Quad> quads_;
+  std::vector<Paint> outOfSight_;
   std::vector<Entry> entries_;
   Rect clip_;
 };

@@ -47,6 +47,6 @@ Image::Image(Bitmap bitmap) : bitmap_(std::move(bitmap)) { bounds = Rect::Around
 
 std::string Image::EncodePng() const { return bitmap_.EncodePng(); }
 
-Bitmap Image::Rasterize(glm::ivec2 size) const { return Bitmap(bitmap_).ShrunkTo(size); }
+Bitmap Image::Rasterize(glm::ivec2 size) const { return bitmap_.ShrunkTo(size); }
 
 }  // namespace bw

@@ -57,6 +57,10 @@ void Painter::Paint(const DrawList& list, const Rect& viewport) {
   for (const DrawList::Batch& batch : list.batches()) {
     if (batch.paint.picture) requests.push_back(RequestFor(batch.paint));
   }
+  // So a scene loads its art behind the overlay, and not in the middle of a swipe. A long list has too many texts.
+  for (const DrawList::Paint& paint : list.outOfSight()) {
+    if (paint.picture->isThreadSafe) requests.push_back(RequestFor(paint));
+  }
   textures_.Load(requests);
 
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

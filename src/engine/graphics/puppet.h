@@ -11,7 +11,7 @@ class Clip;
 class Sprite;
 
 // The objects of one built figure, which its clips move. It sits on the figure's outermost object.
-class Puppet : public Component {
+class Puppet final : public Component {
  public:
   explicit Puppet(const ClipAsset& asset) : asset_(asset) {}
 

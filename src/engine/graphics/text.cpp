@@ -141,7 +141,7 @@ void Text::Draw(DrawList& list, const Affine& toWorld) {
   if (Layout().ink().IsEmpty()) return;
   if (std::vector<TextMaterial> materials = Materials(); !picture_ || materials != pictureMaterials_) {
     pictureMaterials_ = std::move(materials);
-    picture_ = std::make_shared<const TextPicture>(layout_, pictureMaterials_);
+    picture_ = TextPicture::Of(layout_, pictureMaterials_);
   }
   list.Add(*picture_, toWorld, color);
 }

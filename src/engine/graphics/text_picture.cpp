@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <deque>
+
 #include "engine/graphics/text_layout.h"
 
 namespace bw {
@@ -10,6 +12,7 @@ namespace {
 using Cairo = Owned<cairo_t, cairo_destroy>;
 using CairoSurface = Owned<cairo_surface_t, cairo_surface_destroy>;
 
+constexpr std::size_t kMostRemembered = 200;
 // In units, for the smoothing of the outermost pixels.
 constexpr float kMargin = 2;
 
@@ -44,6 +47,16 @@ Cairo PaintOn(cairo_surface_t* surface, glm::ivec2 size, const Rect& bounds) {
 void SetColor(cairo_t* cairo, Color color) { cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a); }
 
 }  // namespace
+
+std::shared_ptr<const TextPicture> TextPicture::Of(const std::shared_ptr<const TextLayout>& layout,
+                                                   const std::vector<TextMaterial>& materials) {
+  static std::deque<std::shared_ptr<const TextPicture>> remembered;
+  for (const auto& picture : remembered) {
+    if (picture->layout_ == layout && picture->materials_ == materials) return picture;
+  }
+  if (remembered.size() == kMostRemembered) remembered.pop_front();
+  return remembered.emplace_back(std::make_shared<const TextPicture>(layout, materials));
+}
 
 TextPicture::TextPicture(std::shared_ptr<const TextLayout> layout, std::vector<TextMaterial> materials)
     : layout_(std::move(layout)), materials_(std::move(materials)) {

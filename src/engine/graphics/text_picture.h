@@ -15,6 +15,9 @@ class TextLayout;
 // A layout's glyphs in white, dressed by one material for each font family.
 class TextPicture : public Picture {
  public:
+  // Equal texts share one, and so a texture: a table shows the same few numbers over and over.
+  static std::shared_ptr<const TextPicture> Of(const std::shared_ptr<const TextLayout>& layout,
+                                               const std::vector<TextMaterial>& materials);
   TextPicture(std::shared_ptr<const TextLayout> layout, std::vector<TextMaterial> materials);
 
   Bitmap Rasterize(glm::ivec2 size) const override;

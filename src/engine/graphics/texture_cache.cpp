@@ -15,8 +15,8 @@ constexpr float kLongestSide = 4096;
 // A texture serves for requests within this factor of its own density.
 constexpr float kLeeway = 1.12f;
 constexpr std::size_t kMostThreads = 4;
-// Loading this much leaves so much freed memory behind that it is worth handing back.
-constexpr std::size_t kLargeLoadBytes = 4 << 20;
+// Fewer are done before another thread would have started.
+constexpr std::size_t kPixelsPerThread = 200'000;
 
 glm::ivec2 PixelSize(const TextureCache::Request& request) {
   return glm::clamp(glm::round(request.picture->bounds.size() * request.pixelsPerUnit), 1.0f, kLongestSide);
@@ -48,13 +48,10 @@ void TextureCache::Load(const std::vector<Request>& requests) {
   if (jobs.empty()) return;
 
   Rasterize(jobs);
-  std::size_t loaded = 0;
   for (Job& job : jobs) {
     job.entry->isComplete = job.bitmap.size != job.size;
     job.entry->texture = Upload(std::move(job.bitmap), job.picture->isOpaque ? 0 : 1);
-    loaded += BytesOf(job.entry->texture);
   }
-  if (loaded > kLargeLoadBytes) malloc_trim(0);
 }
 
 void TextureCache::Rasterize(std::vector<Job>& jobs) {
@@ -66,8 +63,11 @@ void TextureCache::Rasterize(std::vector<Job>& jobs) {
       if (jobs[i].picture->isThreadSafe) run(jobs[i]);
     }
   };
+  std::size_t pixels = 0;
+  for (const Job& job : jobs) pixels += job.size.x * job.size.y;
+  const std::size_t threads = std::min({jobs.size(), pixels / kPixelsPerThread, kMostThreads});
   std::vector<std::jthread> workers;
-  while (workers.size() + 1 < std::min(jobs.size(), kMostThreads)) workers.emplace_back(share);
+  while (workers.size() + 1 < threads) workers.emplace_back(share);
   for (Job& job : jobs) {
     if (!job.picture->isThreadSafe) run(job);
   }

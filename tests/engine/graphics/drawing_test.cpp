@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "easel.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/image.h"
@@ -133,6 +135,33 @@ TEST_F(Drawing, TexturesSuitTheScreenAndComeBackAfterARelease) {
   EXPECT_EQ(TextureBytes(), 0u);
   Draw();
   EXPECT_EQ(PixelAt(0, 0), kRed);
+}
+
+TEST_F(Drawing, ArtOutOfSightIsLoadedAhead) {
+  AddSprite(root, "red", {0, 100'000, 0});
+  Draw();
+  EXPECT_GT(TextureBytes(), 0u);
+}
+
+TEST(BakedSprites, ShrinkByAveragingAndAreEmptyWhenCutShort) {
+  // Taller than one band of the file. Only the middle column is painted, with a green that grows downwards.
+  Bitmap bitmap({3, 70});
+  for (int y = 0; y < 70; ++y) bitmap.pixels[3 * y + 1] = 0xf0000000 | (3 * y) << 8;
+  const std::string bytes = Pack(bitmap);
+  const auto unpack = [](const std::string& file, glm::ivec2 limit) {
+    std::istringstream stream(file);
+    return Unpack(stream, limit);
+  };
+  EXPECT_EQ(unpack(bytes, {100, 100}).pixels, bitmap.pixels);
+
+  const Bitmap shrunk = unpack(bytes, {2, 14});
+  ASSERT_EQ(shrunk.size, glm::ivec2(2, 14));
+  for (int y = 0; y < 14; ++y) {
+    for (int x : {0, 1}) EXPECT_EQ(shrunk.at(x, y), 0x50000000u | (5 * y + 2) << 8) << x << "," << y;
+  }
+  for (std::size_t length = 0; length < bytes.size(); ++length) {
+    EXPECT_TRUE(unpack(bytes.substr(0, length), {2, 14}).empty()) << length;
+  }
 }
 
 TEST_F(Drawing, MissingArtIsReportedWithoutDrawing) {
