@@ -23,6 +23,7 @@ class OnlineTest : public GameTest {
     options.game.addresses = {server.address(), server.address() + "/probe"};
     NewProfile(std::move(options));
     Prefs().SetInt(pref::kTotalWins, 20);
+    Prefs().SetBool(pref::kFirstGameDone, true);
     Prefs().SetBool(pref::kContractTutDone, true);
   }
 

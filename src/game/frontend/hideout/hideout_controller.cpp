@@ -6,6 +6,7 @@
 #include "engine/platform/preference_store.h"
 #include "engine/ui/button.h"
 #include "game/frontend/hideout/contracts_menu_controller.h"
+#include "game/frontend/hideout/contracts_score_ui_controller.h"
 #include "game/frontend/hideout/contracts_tutorial_menu_controller.h"
 #include "game/frontend/hideout/stolen_goods_menu_controller.h"
 #include "game/frontend/menu_music.h"
@@ -53,11 +54,20 @@ void HideoutController::LayOut() {
 void HideoutController::Start() {
   LoadManager::Instance->HideLoadOverlay();
   PlayMusic();
-  StartRoutine(GameServiceManager::Instance->CoSynchLastContractHighscore());
+  StartRoutine(CoSendBackup());
   if (Prefs().GetBool(pref::kContractTutDone)) return;
   Prefs().SetBool(pref::kContractTutDone, true);
   Prefs().Save();
   Instantiate(BuildContractsTutorialMenu);
+}
+
+Routine HideoutController::CoSendBackup() {
+  if (Prefs().GetString(pref::kContractHighscoreBackup).empty()) co_return;
+  const RoutineHandle resend = StartRoutine(GameServiceManager::Instance->CoSynchLastContractHighscore());
+  co_await Until{[resend] { return !resend.IsRunning(); }};
+  // The slate may have asked for its list before the run was on it.
+  ContractsScoreUIController& slate = *contractsMenuController->contractsScoreUIController;
+  if (slate.gameObject().activeSelf()) slate.UpdateScoreUI();
 }
 
 void HideoutController::Back() {

@@ -31,6 +31,8 @@ class HideoutController : public Component {
   void OnDestroy() override { StopMusic(); }
 
   void LayOut();
+  // A contract run whose upload failed.
+  Routine CoSendBackup();
   void Back();
   void StolenGoods();
 
