@@ -6,6 +6,7 @@
 #include "game/frontend/map/map_controller.h"
 #include "game/guildmaster/guild_master_controller.h"
 #include "game/presentation/heist_scene.h"
+#include "game/presentation/tutorial/lessons_controller.h"
 #include "game/shell/intro/intro_controller.h"
 #include "game/shell/load_controller.h"
 #include "game/shell/scene_names.h"
@@ -22,6 +23,7 @@ Game::Game(Addresses addresses) : addresses_(std::move(addresses)) {
   scenes::Register(scene::kMap, BuildMapScene);
   scenes::Register(scene::kGuildMaster, BuildGuildMasterScene);
   scenes::Register(scene::kHideout, BuildHideoutScene);
+  scenes::Register(scene::kLessons, BuildLessonsScene);
   scenes::LoadAsync(scene::kSplash);
 }
 

@@ -15,6 +15,11 @@ void Button::SetInteractable(bool interactable) {
   if (auto* collider = Get<BoxCollider>()) collider->enabled = interactable;
 }
 
+bool Button::IsInteractable() const {
+  const auto* collider = Get<BoxCollider>();
+  return collider && collider->enabled;
+}
+
 void Button::OnFingerDown(const Gesture& gesture) {
   isPressed_ = gesture.selection == &gameObject();
   if (isPressed_) onDown.Emit();

@@ -22,6 +22,7 @@ class Button : public GestureListener {
   // Empty while unbound.
   const std::string& handler() const { return handler_; }
   void SetInteractable(bool interactable);
+  bool IsInteractable() const;
 
   Signal<> onDown;
 

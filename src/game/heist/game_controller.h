@@ -6,7 +6,9 @@
 
 #include "engine/core/ease.h"
 #include "engine/core/single_instance.h"
+#include "engine/core/tween.h"
 #include "game/heist/board.h"
+#include "game/heist/cards/card_string.h"
 #include "game/heist/heist_outcome.h"
 
 namespace bw {
@@ -124,6 +126,9 @@ class GameController : public Component, public RunState, public SingleInstance<
   Vec3 SlotPosition(Cell cell) const { return slots[cell]->position(); }
   // A blank card object of the right template, waiting above the table. Place it, then Create it.
   Card& SpawnCard(CardType type);
+  // Creates a card for that cell, which waits above the table until it flies in.
+  Card& ReadyCard(CardString face, Cell cell);
+  void FlyIn(Card& card, float seconds);
   // Creates a card that lies in its cell at once.
   Card& LayCard(CardType type, int startValue, Cell cell);
   // Switches the table light under the card, if that is a burning light source.
@@ -132,6 +137,7 @@ class GameController : public Component, public RunState, public SingleInstance<
   void FlyToCell(Card& card, float seconds, Ease ease);
   // Moves a card to a free cell: on the board at once, on the table over a moment, with its table light.
   void SlideCard(Card& card, Cell to, Ease ease = Ease::InOutSine);
+  void GrowChest(Card& chest, tween::Shake shake);
   void ShakeTable(float magnitude = 10, float seconds = 0.2f);
 
   // Frees the board and the slots for a heist that is about to begin.

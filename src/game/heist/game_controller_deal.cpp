@@ -63,11 +63,7 @@ Routine GameController::CoDeal(bool blackJackDeal) {
   const std::vector<Cell> freeCells = cards.FreeCells();
   std::vector<Ref<Card>> dealt;
   for (size_t i = 0; i < std::min(drawn.size(), freeCells.size()); ++i) {
-    Card& card = *dealt.emplace_back(SpawnCard(drawn[i].type));
-    card.gameObject().SetScale(kLiftedScale);
-    cards.Place(card, freeCells[i]);
-    card.cardUI->ToggleDrag(true);
-    card.Create(drawn[i].type, drawn[i].value);
+    dealt.emplace_back(ReadyCard(drawn[i], freeCells[i]));
   }
   for (const Ref<Card>& card : dealt) {
     deckCounter = std::max(deckCounter - 1, 0);
@@ -109,15 +105,29 @@ Routine GameController::CoPlaceThief() {
   view->fadeOutSwf = true;
 }
 
-Routine GameController::CoFlyIn(Ref<Card> card) {
-  card->MoveToFront();
-  card->cardUI->ToggleDrag(false);
-  card->cardUI->currentRotation = RandomTilt();
-  FlyToCell(*card, 0.35f, Ease::OutSine);
-  tween::Scale(card, 1, 0.35f, Ease::OutSine);
-  tween::Rotate(card, card->cardUI->currentRotation, 0.3f, Ease::OutSine);
+Card& GameController::ReadyCard(CardString face, Cell cell) {
+  Card& card = SpawnCard(face.type);
+  card.gameObject().SetScale(kLiftedScale);
+  cards.Place(card, cell);
+  card.view().ToggleDrag(true);
+  card.Create(face.type, face.value);
+  return card;
+}
+
+void GameController::FlyIn(Card& card, float seconds) {
+  const float tilt = RandomTilt();
+  card.MoveToFront();
+  card.view().ToggleDrag(false);
+  if (!card.IsThief()) card.cardUI->currentRotation = tilt;
+  FlyToCell(card, seconds, Ease::OutSine);
+  tween::Scale(card, 1, seconds, Ease::OutSine);
+  tween::Rotate(card, tilt, 0.3f, Ease::OutSine);
   Audio().Play("cardSelection");
-  card->Bounce();
+  card.Bounce();
+}
+
+Routine GameController::CoFlyIn(Ref<Card> card) {
+  FlyIn(*card, 0.35f);
   if (card->Is(CardType::Exit) && CurrentGameMode() != GameMode::Tutorial) {
     Audio().Play("swoosh");
     StartRoutine(CoChangeTheme());

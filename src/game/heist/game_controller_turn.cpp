@@ -88,17 +88,21 @@ void GameController::RewardRoomClear() {
 }
 
 Routine GameController::CoGrowChests() {
-  const bool grows = !IsPlaying(ContractThief::ShrinkingChests);
   for (const Ref<Card>& card : cards.ByColumn()) {
     if (!card->Is(CardType::Chest)) continue;
-    Audio().Play("ChestValue");
-    tween::ShakeScale(card, 1, {.strength = 0.2f, .randomness = 50}, Ease::OutSine);
-    card->valueController->UpdateCardValue(ValueUpdate::chest, grows);
-    card->ShowFloater(grows ? "+1" : "-1");
-    ShakeTable();
-    effects::ShowGrowth(card);
+    GrowChest(*card, {.strength = 0.2f, .randomness = 50});
     co_await Seconds{0.5f};
   }
+}
+
+void GameController::GrowChest(Card& chest, tween::Shake shake) {
+  const bool grows = !IsPlaying(ContractThief::ShrinkingChests);
+  Audio().Play("ChestValue");
+  tween::ShakeScale(chest, 1, shake, Ease::OutSine);
+  chest.valueController->UpdateCardValue(ValueUpdate::chest, grows);
+  chest.ShowFloater(grows ? "+1" : "-1");
+  ShakeTable();
+  effects::ShowGrowth(chest);
 }
 
 }  // namespace bw

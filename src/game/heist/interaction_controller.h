@@ -28,6 +28,8 @@ class InteractionController : public GestureListener {
   Routine MoveCardToOrgPosition(Ref<Card> card);
   // Drops the gesture in progress and all that it has started: the heist begins anew.
   void Interrupt();
+  // Whether the lesson refuses the move just now or, without `scoreInput`, a tap on a card.
+  bool CheckIfBlockedByTutorial(bool scoreInput) const;
 
  private:
   enum class Drag { None, InTray, Lifted };
@@ -38,7 +40,6 @@ class InteractionController : public GestureListener {
   void TapCard(Card& card);
   bool CanCutAt(const Card& card) const;
   bool CanExtendTo(const Card& card) const;
-  bool CheckIfBlockedByTutorial(bool scoreInput) const;
 
   Routine CoDisplayConfirmIcon(Vec2 finger);
   Routine CoDisplayTooltipIcon(Vec2 finger);

@@ -14,7 +14,7 @@ using Lesson = TutorialController::TutorialLesson;
 constexpr int kStealthToLeaveWith = 5;
 constexpr int kGoldToLeaveWith = 6;
 
-TutorialController& Tutorial() { return *Table().tutorialController; }
+TutorialController& Tutor() { return *Table().tutorialController; }
 
 // The step at which the player builds the lesson's path. At the next one the path is fixed and waits for the move.
 std::optional<int> PathStep(Lesson lesson) {
@@ -32,8 +32,8 @@ std::optional<int> PathStep(Lesson lesson) {
   }
 }
 
-bool IsBuildingPath() { return PathStep(Tutorial().tutorialLesson) == Tutorial().tutorialStep; }
-bool IsWaitingForMove() { return PathStep(Tutorial().tutorialLesson) == Tutorial().tutorialStep - 1; }
+bool IsBuildingPath() { return PathStep(Tutor().tutorialLesson) == Tutor().tutorialStep; }
+bool IsWaitingForMove() { return PathStep(Tutor().tutorialLesson) == Tutor().tutorialStep - 1; }
 
 // These lessons move their step on by themselves, in their script or at a tap.
 bool KeepsItsStep(Lesson lesson) {
@@ -41,14 +41,14 @@ bool KeepsItsStep(Lesson lesson) {
 }
 
 void RunNextStep() {
-  if (!KeepsItsStep(Tutorial().tutorialLesson)) ++Tutorial().tutorialStep;
+  if (!KeepsItsStep(Tutor().tutorialLesson)) ++Tutor().tutorialStep;
   // The running preview still reopens the board: the long press needs it.
   Table().canTap = false;
-  Tutorial().StartRoutine(Tutorial().CoNextTutorialStep());
+  Tutor().StartRoutine(Tutor().CoNextTutorialStep());
 }
 
 void ShowHint(Lesson lesson, int step) {
-  Tutorial().DisplayTutorialBubble(Table().SlotPosition({1, 1}), lesson, step, true);
+  Tutor().DisplayTutorialBubble(Table().SlotPosition({1, 1}), lesson, step, true);
 }
 
 }  // namespace
@@ -56,8 +56,8 @@ void ShowHint(Lesson lesson, int step) {
 bool InteractionController::CheckIfBlockedByTutorial(bool scoreInput) const {
   if (CurrentGameMode() != GameMode::Tutorial) return false;
   if (!scoreInput) return IsWaitingForMove();
-  const int step = Tutorial().tutorialStep;
-  switch (Tutorial().tutorialLesson) {
+  const int step = Tutor().tutorialStep;
+  switch (Tutor().tutorialLesson) {
     case Lesson::HowToMove: return IsBuildingPath() && !Table().PathEnd().Is(CardType::Exit);
     case Lesson::multiplier: return step == 4 || IsBuildingPath();
     // Its script lays a path of its own before the player may.
@@ -67,31 +67,34 @@ bool InteractionController::CheckIfBlockedByTutorial(bool scoreInput) const {
 }
 
 void InteractionController::ConfirmTutorialMove() {
-  const Lesson lesson = Tutorial().tutorialLesson;
-  if (CheckIfBlockedByTutorial(true)) return ShowHint(Lesson::all, lesson == Lesson::Hide ? 1 : 0);
+  const Lesson lesson = Tutor().tutorialLesson;
+  if (CheckIfBlockedByTutorial(true)) {
+    // While a step's text is up the path cannot be mended, and the hint would take that text away unread.
+    if (!Tutor().tapBlocked) ShowHint(Lesson::all, lesson == Lesson::Hide ? 1 : 0);
+    return;
+  }
   StartRoutine(Table().CoScore());
-  if (lesson == Lesson::multiplier && IsWaitingForMove()) Tutorial().RemoveTutorialBubbles();
+  if (lesson == Lesson::multiplier && IsWaitingForMove()) Tutor().RemoveTutorialBubbles();
   if (lesson == Lesson::HowToMove && IsBuildingPath()) {
-    Tutorial().RemoveTutorialBubbles();
-    ++Tutorial().tutorialStep;
+    Tutor().RemoveTutorialBubbles();
+    ++Tutor().tutorialStep;
   }
 }
 
 void CardSelectionController::AdvanceTutorial(const Card& joined) {
-  const Lesson lesson = Tutorial().tutorialLesson;
+  const Lesson lesson = Tutor().tutorialLesson;
   if (!IsBuildingPath() || !joined.Is(lesson == Lesson::Hide ? CardType::Hide : CardType::Exit)) return;
   if (lesson == Lesson::Sneak && Table().currentStealth < kStealthToLeaveWith) return ShowHint(lesson, 3);
   if (lesson == Lesson::Gold && Table().previewUIController->currentGold < kGoldToLeaveWith) return ShowHint(lesson, 5);
   if (!CheckIfTutorialCanAdvance()) return;
   RunNextStep();
-  if (lesson == Lesson::Hide) Table().previewUIController->RemoveAllPreviewHighlights();
 }
 
 // A path is fixed from here on, so it must be one that can be walked.
 bool CardSelectionController::CheckIfTutorialCanAdvance() const {
   const auto& path = Table().selectedCards;
   if (path.size() < 2 || Table().isDead) return false;
-  return Tutorial().tutorialLesson != Lesson::Chest ||
+  return Tutor().tutorialLesson != Lesson::Chest ||
          std::ranges::any_of(path, [](const Card* card) { return card->cardState->canPickup; });
 }
 

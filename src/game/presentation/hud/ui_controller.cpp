@@ -35,7 +35,8 @@ void UIController::Awake() {
 void UIController::Pause() {
   const GameController& table = Table();
   const bool isAllowed = table.canTap || (CurrentGameMode() == GameMode::Tutorial && !table.gameEnd);
-  if (!isAllowed || table.isPaused) return;
+  // The back key comes here too, whether the button is on or not.
+  if (!isAllowed || table.isPaused || !pauseButton->IsInteractable()) return;
   pauseButton->SetInteractable(false);
   pauseMenuController = GamePool().Spawn<PauseMenuController>("PauseMenu", table.GameAnchor);
   StartRoutine(pauseMenuController->CoToggleMenu(true));
@@ -66,9 +67,10 @@ void UIController::FitToTallScreen() {
 }
 
 void UIController::DressTable() {
+  deckIcon->SetActive(CurrentGameMode() != GameMode::Tutorial);
   tableDecoT->gameObject().SetActive(CurrentGameMode() == GameMode::Contract);
   switch (CurrentGameMode()) {
-    case GameMode::Tutorial: deckIcon->SetActive(false); break;
+    case GameMode::Tutorial: break;
     case GameMode::Normal:
       tableIcon->SetSprite(fmt::format("tableIcon{}", HeistDataManager::Instance->currentHeistID));
       break;

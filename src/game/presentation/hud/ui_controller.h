@@ -28,13 +28,14 @@ class UIController : public Component {
   // A negative count shows the deck's size.
   void UpdateDeckDisplay(int count);
   void UpdateMultiplierUI();
+  // For the current game mode.
+  void DressTable();
 
  private:
   void Awake() override;
 
   void FitToScreen();
   void FitToTallScreen();
-  void DressTable();
 };
 
 }  // namespace bw
