@@ -13,6 +13,7 @@
 #include "game/presentation/hud/floater_manager.h"
 #include "game/presentation/hud/table_light_controller.h"
 #include "game/presentation/hud/table_light_object.h"
+#include "game/presentation/hud/tray_front.h"
 #include "game/shell/pref_keys.h"
 #include "support/game_test.h"
 #include "support/heist_player.h"
@@ -66,6 +67,15 @@ TEST_F(TableTest, AChestFromThePathStandsLevelWithTheEquipment) {
   player().Move();
   const auto heightOf = [](int slot) { return Table().inventoryCards[slot]->view().body->position().y; };
   EXPECT_NEAR(heightOf(1), heightOf(0), 0.01);
+}
+
+TEST_F(TableTest, EquipmentStaysBehindTheTraysFrontWhileTheTableIsCleared) {
+  player().Stage({.board = ". . . / . @ . / . . .", .slots = "Cloak1"});
+  const Ref<Card> cloak = Table().inventoryCards[0];
+  const Sprite& front = *Table().GameAnchor->GetInChildren<TrayFront>().at(0)->Get<Sprite>();
+  Table().StartRoutine(Table().CoGameEnd(false));
+  ASSERT_TRUE(game->WaitUntil([] { return !Table().inventoryCards[0]; }));
+  EXPECT_GT(front.sortingOrder, cloak->cardUI->cardBase->sortingOrder);
 }
 
 TEST_F(TableTest, ADousedTorchShowsItsNewValueWithTheSplash) {

@@ -9,11 +9,12 @@ namespace bw {
 
 void TrayFront::LateUpdate() {
   // The result screen takes its chest out of the tray and far up the stack.
-  if (Table().gameEnd) return;
+  if (Table().gameEnd && Table().resultMenuController) return;
   constexpr int kAboveFace = 4;
   int order = kAboveFace;
-  for (const Card* card : Table().inventoryCards) {
-    if (!card || card->gameObject().localPosition.z != InventoryController::kInSlot.z) continue;
+  // A card that is fading out has given up its slot, but still stands in the tray.
+  for (const Card* card : Table().inventoryController->slots->GetInChildren<Card>()) {
+    if (card->gameObject().localPosition.z != InventoryController::kInSlot.z) continue;
     order = std::max(order, card->cardUI->cardBase->sortingOrder + kAboveFace);
   }
   SetSortingOrder(this, order);
