@@ -38,6 +38,9 @@ int WidthOf(PangoLayoutLine* line) {
   return logical.width;
 }
 
+// In ems: how much more room a title takes than a plain line, half above it and half below.
+float TitleRoom(const TextStyle& style) { return std::max(style.titleScale - 1, 0.0f) * 2; }
+
 // 0 for Left and Top, a half for the middle, 1 for Right and Bottom.
 float Share(auto alignment) { return static_cast<int>(alignment) / 2.0f; }
 
@@ -47,9 +50,9 @@ std::shared_ptr<const TextLayout> TextLayout::Of(std::string_view text, const Fo
   static std::unordered_map<std::string, std::shared_ptr<const TextLayout>> remembered;
   const std::string families = FamiliesOf(font);
   const std::string language(Terms::Exists() ? Terms::Current().language().tag : kLanguages[0].tag);
-  std::string key = fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {}", families, language, style.size, style.bold,
+  std::string key = fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {} {}", families, language, style.size, style.bold,
                                 style.italic, Share(style.align), Share(style.valign), style.box.x, style.box.y,
-                                style.wrap, style.minSize, style.lineSpacing, style.foreign, text);
+                                style.wrap, style.minSize, style.lineSpacing, style.foreign, style.titleScale, text);
   if (const auto found = remembered.find(key); found != remembered.end()) return found->second;
   if (remembered.size() >= kMostRemembered) remembered.clear();
   return remembered[std::move(key)] = std::make_shared<const TextLayout>(text, families, language, style);
@@ -61,6 +64,7 @@ TextLayout::TextLayout(std::string_view text, const std::string& families, const
   if (style.foreign && !style.wrap) std::ranges::replace(clean.text, '\n', ' ');
   missing_ = clean.missing;
   layout_ = typesetter::Shape(clean.text, families, style.bold, style.italic, language);
+  if (style.titleScale > 0) typesetter::MakeTitle(layout_, clean.text.find('\n'), style.titleScale);
   Fit(style);
   Place(style);
 }
@@ -111,7 +115,7 @@ void TextLayout::Measure(int lines, const TextStyle& style) {
   for (int i = 0; i < lines; ++i, line = line->next) {
     widest = std::max(widest, WidthOf(static_cast<PangoLayoutLine*>(line->data)));
   }
-  size_ = {ToUnits(widest), em_ * (1 + (lines - 1) * style.lineSpacing)};
+  size_ = {ToUnits(widest), em_ * (1 + (lines - 1) * style.lineSpacing + TitleRoom(style))};
 }
 
 // Lines are spaced by the style alone, so a fallback font never moves them.
@@ -120,7 +124,8 @@ void TextLayout::Place(const TextStyle& style) {
   GSList* lines = pango_layout_get_lines_readonly(layout_.get());
   for (int i = 0; i < lines_; ++i, lines = lines->next) {
     auto* line = static_cast<PangoLayoutLine*>(lines->data);
-    Vec2 pen{-ToUnits(WidthOf(line)) * Share(style.align), top - em_ * (kBaseline + i * style.lineSpacing)};
+    const float baseline = kBaseline + i * style.lineSpacing + TitleRoom(style) / (i == 0 ? 2 : 1);
+    Vec2 pen{-ToUnits(WidthOf(line)) * Share(style.align), top - em_ * baseline};
     for (GSList* run = line->runs; run; run = run->next) {
       auto* glyphs = static_cast<PangoGlyphItem*>(run->data);
       runs_.push_back({glyphs, pen, FamilyOf(*glyphs)});

@@ -28,6 +28,8 @@ struct TextStyle {
   // For what others wrote, such as names from a server: too much is cut with an ellipsis, and nothing is reported.
   bool foreign = false;
   TextLook look;
+  // Unless 0, what comes before the first line break is a one-line title: bold, and this many times as large.
+  float titleScale = 0;
 };
 
 }  // namespace bw

@@ -105,4 +105,14 @@ Layout Shape(const std::string& cleanText, const std::string& families, bool bol
   return layout;
 }
 
+void MakeTitle(const Layout& layout, std::size_t bytes, float scale) {
+  const Owned<PangoAttrList, pango_attr_list_unref> attributes(
+      pango_attr_list_copy(pango_layout_get_attributes(layout.get())));
+  for (PangoAttribute* attribute : {pango_attr_weight_new(PANGO_WEIGHT_BOLD), pango_attr_scale_new(scale)}) {
+    attribute->end_index = static_cast<guint>(bytes);
+    pango_attr_list_insert(attributes.get(), attribute);
+  }
+  pango_layout_set_attributes(layout.get(), attributes.get());
+}
+
 }  // namespace bw::typesetter

@@ -28,5 +28,7 @@ CleanText Clean(std::string_view bytes);
 // `families` is a list with commas, in the order in which they are asked for a glyph.
 Layout Shape(const std::string& cleanText, const std::string& families, bool bold, bool italic,
              const std::string& language);
+// Sets the first `bytes` of the text bold and `scale` times as large.
+void MakeTitle(const Layout& layout, std::size_t bytes, float scale);
 
 }  // namespace bw::typesetter

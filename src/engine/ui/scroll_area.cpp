@@ -72,7 +72,6 @@ void ScrollArea::Update() {
   if (end != offset()) return SpringBack(end);
   if (swipeSpeed != 0) return Glide();
   Stop();
-  onRest.Emit();
 }
 
 bool ScrollArea::Takes(const Gesture& gesture) const {

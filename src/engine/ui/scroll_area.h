@@ -54,8 +54,6 @@ class ScrollArea : public GestureListener {
   Signal<> onRelease;
   // With the new offset, whenever the finger, the glide or the spring has moved the content.
   Signal<float> onScroll;
-  // When a swipe has come to rest by itself.
-  Signal<> onRest;
 
  private:
   void OnFingerDown(const Gesture& gesture) override;

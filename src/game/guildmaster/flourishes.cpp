@@ -2,7 +2,10 @@
 
 #include "engine/core/tween.h"
 #include "engine/graphics/build.h"
+#include "engine/graphics/sprite_animator.h"
+#include "game/presentation/effects/sorting_layer_exposed.h"
 #include "game/presentation/effects/timers.h"
+#include "game/presentation/results/card_unlock_floater.h"
 #include "game/shell/decor/idle_motion.h"
 
 namespace bw::guild {
@@ -50,27 +53,28 @@ ParticleSettings SettingsOf(Scraps scraps) {
 
 }  // namespace
 
-void Scatter(Scraps scraps, Node source, int order) {
-  Instantiate([&](GameObject& root) {
+GameObject& Scatter(Scraps scraps, Node source, int order) {
+  return Instantiate([&](GameObject& root) {
     root.localPosition = source.object->position();
     root.Add<DestroyAfterTime>(kEffectSeconds);
-    AddParticles(root, SettingsOf(scraps), {0, 0, 0}, order);
+    root.Add<SortingLayerExposed>(order);
+    AddParticles(root, SettingsOf(scraps));
   });
 }
 
 void ShowLevelUp(GameObject& card, int order) {
-  Sprite& arrows = AddSprite(card, "updateUnlocked", {0, 150, 0}, order);
-  arrows.gameObject().Add<DestroyAfterTime>(kEffectSeconds);
-  tween::Scale(arrows, 2.2f, 0.5f, Ease::OutBack);
-  tween::MoveLocalBy(arrows, {0, 160}, 1.4f, Ease::OutSine);
-  tween::Fade(arrows, 0, 1.4f, Ease::InExpo);
+  SpriteAnimation rise{.frames = NumberedFrames("chestLevel", 6), .fps = 8};
+  rise.frames.emplace_back();
+  GameObject& arrows = AddSprite(card, "", {0, 150, 0}, order).gameObject();
+  arrows.Add<DestroyAfterTime>(kEffectSeconds);
+  arrows.Add<SpriteAnimator>(rise).PlayFromFrame(1);
 }
 
-GameObject& AddFloater(GameObject& parent, Vec3 position, float raysScale, int raysOrder) {
+GameObject& AddFloater(GameObject& parent, float raysX, float raysScale, int raysOrder) {
   GameObject& floater = parent.AddChild("floater");
-  floater.SetPosition(position);
-  Animate(floater, {.seconds = 2.6f, .drift = {0, 12}});
-  Sprite& rays = AddGlow(floater, "shine", kWhite.WithA(0), {0, 0, 0}, raysOrder);
+  floater.SetPosition({0, 0, 0});
+  floater.Add<CardUnlockFloater>();
+  Sprite& rays = AddGlow(floater, "shine", kWhite.WithA(0), {raysX, 0, 0}, raysOrder);
   rays.gameObject().SetScale(raysScale);
   tween::Fade(rays, 0.8f, 0.5f, Ease::OutSine);
   Animate(rays, {.spin = 10});

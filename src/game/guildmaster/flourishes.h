@@ -8,11 +8,11 @@ namespace bw::guild {
 enum class Scraps { Sparks, Links, Paper, Stars };
 
 // Bursts from where `source` stands, and clears itself away.
-void Scatter(Scraps scraps, Node source, int order);
+GameObject& Scatter(Scraps scraps, Node source, int order);
 // Arrows that rise from a card that has gained a level.
 void ShowLevelUp(GameObject& card, int order);
-// Holds something up in front of the player, at a world position: what hangs under it bobs before turning rays.
-GameObject& AddFloater(GameObject& parent, Vec3 position, float raysScale, int raysOrder);
+// Bobs in the middle of the screen, with whatever is hung under it. It shows turning rays, `raysX` to the right.
+GameObject& AddFloater(GameObject& parent, float raysX, float raysScale, int raysOrder);
 // Fades its rays out.
 void DimFloater(GameObject& floater);
 

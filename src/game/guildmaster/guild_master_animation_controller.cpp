@@ -1,6 +1,7 @@
 #include "game/guildmaster/guild_master_animation_controller.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/graphics/build.h"
 #include "engine/graphics/clip.h"
@@ -22,6 +23,7 @@ void GuildMasterAnimationController::Play(GuildMasterAnimType type) {
 
 Routine GuildMasterAnimationController::CoPlayGuildMasterAnim(GuildMasterAnimType type) {
   using enum GuildMasterAnimType;
+  Log("Set emisson");
   potionPart->emitting = type == potion;
   if (type != potion) Audio().Stop(kPotionSound, 1);
   if (type != working) Audio().Stop(kLockpickSound, 1);
@@ -39,19 +41,28 @@ Routine GuildMasterAnimationController::CoPlayGuildMasterAnim(GuildMasterAnimTyp
       co_await Seconds{1.5f};
       co_await CoPlayGuildMasterAnim(hasChest ? working : idle);
       break;
-    case working:
-      guildMasterSWF->Play("working");
-      workingClip->GotoAndPlay(1);
-      Audio().Play(kLockpickSound, {.startTime = static_cast<float>(random::Int(0, 14)), .fadeIn = 1});
-      if (hasChest) chestClip->Play(chestOpen ? "open" : "closed");
-      if (hasChest && chestOpen) chestClip->GotoAndPlay(chestClip->frameCount());
-      break;
+    case working: ShowWorking(); break;
     case potion:
       guildMasterSWF->Play("potion");
       potionClip->GotoAndPlay(1);
       Audio().Play(kPotionSound, {.fadeIn = 1.6f});
       break;
   }
+}
+
+void GuildMasterAnimationController::ShowWorking() {
+  Log("Set working");
+  guildMasterSWF->Play("working");
+  Log("play working");
+  workingClip->GotoAndPlay(1);
+  Log("play audio");
+  Audio().Play(kLockpickSound, {.startTime = static_cast<float>(random::Int(0, 14)), .fadeIn = 1});
+  if (!hasChest) return;
+  Log("set chest");
+  chestClip->Play(chestOpen ? "open" : "closed");
+  if (!chestOpen) return;
+  Log("play chest");
+  chestClip->GotoAndPlay(chestClip->frameCount());
 }
 
 // He is not to be heard at work in the next scene.

@@ -24,6 +24,8 @@ class GuildMasterAnimationController : public Component {
  private:
   void OnDestroy() override;
 
+  void ShowWorking();
+
   RoutineHandle state_;
 };
 

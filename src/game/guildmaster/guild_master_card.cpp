@@ -33,6 +33,11 @@ void GuildMasterCard::SetValue(int shown) {
   valueText->SetText(std::to_string(shown));
 }
 
+void GuildMasterCard::SetHome(int index) {
+  x = guild::kFirstHome.x + guild::kCardSpacing * static_cast<float>(index);
+  y = guild::kFirstHome.y;
+}
+
 void GuildMasterCard::UpdateCardImage() {
   if (card->Is(CardType::Chest)) {
     cardBase->SetSprite(fmt::format("cardChestLight{}", chestType));
@@ -46,7 +51,7 @@ void GuildMasterCard::UpdateCardImage() {
 }
 
 void GuildMasterCard::UpdateSWFLayer() {
-  SetSortingOrder(SWF, layer() + 1);
+  SetSortingOrder(SWF, layer() + 2);
   SWF->FindPart("_CARD_ANIMATION_clip")->Play("idle");
   Clip& pose = *SWF->FindPart("state_idle_clip");
   pose.Play("shadow");

@@ -69,6 +69,8 @@ class GuildMasterCard : public Component {
   // Stops it where it is and gives it the resting look at once.
   void Rest();
 
+  // To the place of the carousel's `index`th card.
+  void SetHome(int index);
   Vec3 home() const { return {x, y, 0}; }
   bool IsIn(std::string_view parentTag) const { return gameObject().parent()->tag == parentTag; }
 };

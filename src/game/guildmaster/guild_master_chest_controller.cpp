@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/core/tween.h"
 #include "engine/graphics/text.h"
 #include "engine/input/box_collider.h"
@@ -15,9 +17,28 @@
 #include "game/guildmaster/guild_master_controller.h"
 #include "game/guildmaster/layout.h"
 #include "game/heist/cards/card.h"
+#include "game/shell/data/record.h"
 #include "game/shell/load_manager.h"
 
 namespace bw {
+namespace {
+
+template <class T>
+bool Take(std::optional<T> parsed, std::string_view parser, std::string_view value, T& result) {
+  if (!parsed) Log(fmt::format("[GuildMasterChestController] {} failed on value: '{}'", parser, value));
+  result = parsed.value_or(T{});
+  return parsed.has_value();
+}
+
+}  // namespace
+
+bool GuildMasterChestController::TryParseBool(const std::string& value, bool& result) {
+  return Take(ParseBool(value), "TryParseBool", value, result);
+}
+
+bool GuildMasterChestController::TryParseInt(const std::string& value, int& result) {
+  return Take(ParseInt(value), "TryParseInt", value, result);
+}
 
 void GuildMasterChestController::Awake() {
   openButton->Bind("Open", *this, &GuildMasterChestController::Open);
@@ -49,11 +70,7 @@ GuildMasterCard& GuildMasterChestController::CreateChestCard(const CurrentUnlock
 }
 
 Routine GuildMasterChestController::CoMoveCardToUnlockSlot(Ref<GuildMasterCard> chestCard) {
-  ChestDataManager& store = *ChestDataManager::Instance;
-  store.inventory()[RemoveCardFromInventory(*chestCard)].hasChest = false;
-  store.workSlot() = {.hasChest = true, .type = chestCard->chestType, .rank = chestCard->chestRank};
-  store.Save();
-
+  const int shelfSlot = RemoveCardFromInventory(*chestCard);
   chestCard->boxCollider->enabled = false;
   chestCard->gameObject().SetParent(chestSlot);
   tween::MoveLocal(chestCard, {0, 100, 0}, 0.2f, Ease::InOutSine);
@@ -64,6 +81,11 @@ Routine GuildMasterChestController::CoMoveCardToUnlockSlot(Ref<GuildMasterCard> 
 
   guildMasterController->Shake(5, 0.15f);
   Audio().Play("cardSelection");
+  // Both slots change together, so that leaving on the way cannot lose the chest.
+  ChestDataManager& store = *ChestDataManager::Instance;
+  store.inventory()[shelfSlot].hasChest = false;
+  store.workSlot() = {.hasChest = true, .type = chestCard->chestType, .rank = chestCard->chestRank};
+  store.Save();
   PutToWork(*chestCard);
   UpdateHint();
   guildMasterController->canTap = true;

@@ -42,6 +42,9 @@ class GuildMasterChestController : public Component {
   Routine CoMoveCardToUnlockSlot(Ref<GuildMasterCard> chestCard);
   // Answers the slot that it lay in.
   int RemoveCardFromInventory(const GuildMasterCard& chestCard);
+  // A text that cannot be read gives false or 0, and is logged.
+  static bool TryParseBool(const std::string& value, bool& result);
+  static bool TryParseInt(const std::string& value, int& result);
 
   // The opening (guild_master_chest_opening.cpp).
   void Open();
@@ -61,7 +64,7 @@ class GuildMasterChestController : public Component {
   Routine CoSpringLock();
   std::vector<Drop> BookLoot();
   Routine CoDealDrops(std::vector<Drop> drops);
-  GameObject& AddFloater(Vec3 position, float raysScale);
+  GameObject& AddFloater(float raysX, float raysScale);
 };
 
 }  // namespace bw

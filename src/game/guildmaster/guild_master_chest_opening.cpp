@@ -1,7 +1,10 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/core/pool.h"
 #include "engine/core/random.h"
 #include "engine/core/tween.h"
@@ -22,6 +25,7 @@
 #include "game/shell/data/statistics_manager.h"
 #include "game/shell/data/stolen_goods_manager.h"
 #include "game/shell/pref_keys.h"
+#include "game/shell/ui_utility.h"
 
 namespace bw {
 namespace {
@@ -33,7 +37,9 @@ void ApplyFirstChestRule(std::vector<Drop>& drops) {
   if (Prefs().GetBool(pref::kFirstChestDone)) return;
   Prefs().SetBool(pref::kFirstChestDone, true);
   Prefs().Save();
-  if (std::ranges::none_of(drops, &Drop::IsInsignia)) drops.front() = {.type = Drop::Type::insignia};
+  if (std::ranges::any_of(drops, &Drop::IsInsignia)) return;
+  Log("Add insignia");
+  drops.front() = {.type = Drop::Type::insignia};
 }
 
 void Book(const Drop& drop, int chestType) {
@@ -41,6 +47,7 @@ void Book(const Drop& drop, int chestType) {
     EquipmentDataManager::Instance->AddInsignia(drop.insigniaType);
     HeistDataManager::Instance->AddInsignia(drop.insigniaType);
   } else {
+    Log(fmt::format("Add stolen good: {} / {}", drop.value, chestType));
     StolenGoodsManager::Instance->Add(drop.value, chestType);
   }
 }
@@ -74,7 +81,7 @@ Routine GuildMasterChestController::CoOpenChest() {
   tween::Scale(currentUnlockChest, 1.2f, 0.8f, Ease::InOutSine);
   co_await Seconds{1};
 
-  currentUnlockChest->gameObject().SetParent(AddFloater({0, 0, 0}, 3.4f));
+  currentUnlockChest->gameObject().SetParent(AddFloater(0, 3.4f));
   currentChestOpenStep = 0;
   guildMasterController->needToConfirmLoot = true;
 }
@@ -109,7 +116,7 @@ Routine GuildMasterChestController::CoSpringLock() {
   GuildMasterSelectionController& equipment = *guildMasterController->guildMasterEquipmentController;
   equipment.UpdateCardStatus(*equipment.currentSelectedCard);
   Despawn(std::exchange(currentUnlockChest, nullptr));
-  Destroy(cardUnlockfloaters.back());
+  guild::DimFloater(*cardUnlockfloaters.back());
   co_await CoDealDrops(std::move(drops));
 }
 
@@ -127,12 +134,13 @@ std::vector<Drop> GuildMasterChestController::BookLoot() {
 
 Routine GuildMasterChestController::CoDealDrops(std::vector<Drop> drops) {
   for (std::size_t i = 0; i < drops.size(); ++i) {
-    DropItemController& view = SpawnView(drops[i], AddFloater({kDropX.at(i), 0, 0}, 2.2f));
+    DropItemController& view = SpawnView(drops[i], *guildMasterController->Shaker);
+    AddFloater(kDropX.at(i), 2.2f);
     droppedItems.emplace_back(view);
     view.MoveToLayer(guildMasterController->NextBand());
-    view.gameObject().localPosition.x = -kDropX[i];
+    view.gameObject().localPosition = {0, -(UIUtility::GetScreenHeight() / 2), 0};
     view.gameObject().SetScale(0);
-    tween::MoveLocalX(view, 0, 1, Ease::OutBack);
+    tween::MoveLocalX(view, kDropX[i], 1, Ease::OutBack);
     tween::Scale(view, view.isInsignia ? 1.2f : 1.1f, 1, Ease::OutBack);
     tween::Rotate(view, static_cast<float>(random::Int(-3, 3)), 1, Ease::OutBack);
     view.Fade(1, 0.5f);
@@ -146,9 +154,9 @@ Routine GuildMasterChestController::CoRemoveLoot() {
   currentUnlockOverlay->Hide();
   ShowOnBench(false, false);
   UpdateHint();
+  for (const Ref<GameObject>& floater : cardUnlockfloaters) guild::DimFloater(*floater);
   for (const Ref<DropItemController>& view : droppedItems) {
     view->Fade(0, 0.2f);
-    guild::DimFloater(*view->gameObject().parent());
     Audio().Play("cardRemove");
     co_await Seconds{0.2f};
   }
@@ -157,10 +165,10 @@ Routine GuildMasterChestController::CoRemoveLoot() {
   guildMasterController->canTap = true;
 }
 
-GameObject& GuildMasterChestController::AddFloater(Vec3 position, float raysScale) {
+GameObject& GuildMasterChestController::AddFloater(float raysX, float raysScale) {
   const int order = currentUnlockOverlay->text->sortingOrder;
   return *cardUnlockfloaters.emplace_back(
-      guild::AddFloater(*guildMasterController->UIAnchor, position, raysScale, order));
+      guild::AddFloater(*guildMasterController->UIAnchor, raysX, raysScale, order));
 }
 
 }  // namespace bw

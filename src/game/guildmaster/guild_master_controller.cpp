@@ -98,6 +98,10 @@ void GuildMasterController::Open(Menu menu) {
   StartRoutine(CoToggleMenu(menu));
 }
 
+void GuildMasterController::OpenThieves() {
+  if (currentGuildMasterMenu != Menu::thieves) StartRoutine(CoToggleMenu(Menu::thieves));
+}
+
 Routine GuildMasterController::CoToggleMenu(Menu menuToOpen) {
   Remember(menuToOpen);
   guildMasterAnimationController->Play(GuildMasterAnimationController::GuildMasterAnimType::menu);

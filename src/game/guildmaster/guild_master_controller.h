@@ -14,7 +14,6 @@ class GuildMasterChestController;
 class GuildMasterInteractionController;
 class GuildMasterSelectionController;
 class LayerManager;
-class Text;
 
 // Runs the guild master scene: fits it to the screen, swaps its rope-hung menus, holds the input gates and leaves.
 class GuildMasterController : public Component, public BackKeyTarget {
@@ -41,8 +40,9 @@ class GuildMasterController : public Component, public BackKeyTarget {
   std::optional<int> contractThiefID() const { return contractThiefID_; }
 
   void OpenEquipment() { Open(GuildMasterMenu::equipment); }
-  void OpenThieves() { Open(GuildMasterMenu::thieves); }
   void OpenChests() { Open(GuildMasterMenu::chests); }
+  // No button leads there, and it does not wait for `canTap`.
+  void OpenThieves();
   // At once, as the scene begins.
   void ShowMenu(GuildMasterMenu menuToOpen);
   Routine CoToggleMenu(GuildMasterMenu menuToOpen);

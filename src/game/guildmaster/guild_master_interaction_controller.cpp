@@ -4,10 +4,10 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/tween.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/box_collider.h"
-#include "engine/input/input.h"
 #include "engine/ui/scroll_area.h"
 #include "game/guildmaster/guild_master_card.h"
 #include "game/guildmaster/guild_master_chest_controller.h"
@@ -21,9 +21,6 @@ namespace {
 
 // The share of the way to the finger that a dragged card makes in a second.
 constexpr float kFollowRate = 17;
-
-// Every loadout slot lies more steeply below the selected card than this.
-bool IsSideways(Vec2 motion) { return std::abs(motion.x) > 2 * std::abs(motion.y); }
 
 }  // namespace
 
@@ -42,18 +39,20 @@ void GuildMasterInteractionController::OnDrag(const Gesture& gesture, DragPhase 
 
 void GuildMasterInteractionController::BeginDrag(const Gesture& gesture) {
   GuildMasterCard* card = gesture.selection ? gesture.selection->Get<GuildMasterCard>() : nullptr;
-  if (!card || !guildMasterController->canTap) return;
-  // The selected card covers the middle of the carousel, which is where a finger goes to swipe it.
-  if (card->IsIn(guild::kEquipmentSlotTag) && IsSideways(Input().fingerPosition() - gesture.position)) {
-    return equipment().scrollUI->BeginSwipe();
-  }
+  // A glide may have taken the card back into the carousel since the finger went down on it.
+  if (!card || card->inContent || !guildMasterController->canTap) return;
 
   draggedCard = card;
   card->MoveCardToLayer(guildMasterController->NextBand());
   offSet = card->gameObject().position() - MainCamera().ScreenToWorld(gesture.position);
   firstDrag = true;
-  equipment().ToggleScroll(false);
+  if (card->type == GuildMasterCard::Type::equipment) StopCarousel();
   ToggleDropAreas(true);
+}
+
+void GuildMasterInteractionController::StopCarousel() {
+  const bool isSpringing = equipment().scrollUI->snapBackVelocity() != 0;
+  isSpringing ? equipment().SnapContentObjToPosition() : equipment().ToggleScroll(false);
 }
 
 void GuildMasterInteractionController::Follow(GuildMasterCard& card, Vec3 finger) {
@@ -93,9 +92,9 @@ Routine GuildMasterInteractionController::MoveAfterDrop(GuildMasterCard& card, c
   GuildMasterChestController& workshop = *guildMasterController->guildMasterChestController;
   const bool isOverShelf = target == &chestInventoryDropArea->gameObject();
   if (card.IsIn(guild::kChestSlotTag) && !isOverShelf && !workshop.currentUnlockChest) {
-    equipment().ToggleScroll(true);
     return workshop.CoMoveCardToUnlockSlot(card);
   }
+  if (card.IsIn(guild::kChestSlotTag) && isOverShelf) Log("drop: reset");
   return MoveCardToOrgPosition(card);
 }
 
@@ -129,6 +128,8 @@ Routine GuildMasterInteractionController::MoveCardToOrgPosition(Ref<GuildMasterC
     Audio().Play("inventoryAdd");
   } else {
     co_await CoSlideIntoSlot(card);
+    // Doubled, a return sounds heavier than a drop.
+    Audio().Play("inventoryAdd");
     co_await Seconds{0.2f};
     guildMasterController->Shake(3, 0.1f);
   }

@@ -48,6 +48,7 @@ class GuildMasterInteractionController : public GestureListener {
   void EndDrag(GuildMasterCard& card, const GameObject* target);
   Routine MoveAfterDrop(GuildMasterCard& card, const GameObject* target);
   std::optional<int> LoadoutSlotAt(const GameObject* target) const;
+  void StopCarousel();
   Routine CoSlideIntoSlot(Ref<GuildMasterCard> card);
   void FinishMove();
   GuildMasterSelectionController& equipment() const;

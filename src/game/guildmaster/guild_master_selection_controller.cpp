@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/core/pool.h"
 #include "engine/core/tween.h"
-#include "engine/graphics/camera.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/text.h"
 #include "engine/input/box_collider.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/scroll_area.h"
 #include "game/guildmaster/guild_master_card.h"
 #include "game/guildmaster/guild_master_controller.h"
+#include "game/guildmaster/guild_master_interaction_controller.h"
 #include "game/guildmaster/guild_master_status_ui.h"
 #include "game/guildmaster/layout.h"
 #include "game/heist/cards/card.h"
@@ -21,8 +23,6 @@
 namespace bw {
 namespace {
 
-constexpr float kSnapSpacing = 315;
-constexpr float kSnapSeconds = 0.2f;
 // How near the slot a passing card jumps into it.
 constexpr float kPickDistance = 80;
 
@@ -42,18 +42,15 @@ void GuildMasterSelectionController::SetupThief() {
   GuildMasterCard& thief = guildMasterController->SpawnCard(inventorySlots[0], guild::kSeated);
   thief.type = GuildMasterCard::Type::thief;
   thief.card->Create(CardType::Magpie);
-  for (const Node part : {Node(thief.cardNumberBg), Node(thief.valueText), Node(thief.cardIcon)}) {
-    part.object->SetActive(false);
-  }
+  thief.cardNumberBg->gameObject().SetActive(false);
+  thief.valueText->gameObject().SetActive(false);
   thief.MoveCardToLayer(guildMasterController->NextBand());
   thief.UpdateSWFLayer();
 }
 
 void GuildMasterSelectionController::SetupCarousel() {
   for (int id = 0; id < Equipment::kCount; ++id) AddCard(id);
-  scrollUI->contentLength = scrollUI->visibleLength + kSnapSpacing * (Equipment::kCount - 1);
-  scrollUI->onPress.Connect(*this, [this] { StopGlide(); });
-  scrollUI->onRest.Connect(*this, [this] { snap_ = StartRoutine(CoSnapCardsToNextPosition()); });
+  MeasureContent();
 }
 
 void GuildMasterSelectionController::AddCard(int id) {
@@ -61,8 +58,7 @@ void GuildMasterSelectionController::AddCard(int id) {
   GuildMasterCard& card = guildMasterController->SpawnCard(contentObj, {0, 0, 0});
   card.gameObject().name = fmt::format("{} / {}", record.name, id);
   card.ID = id;
-  card.x = guild::kFirstHome.x + guild::kCardSpacing * static_cast<float>(id);
-  card.y = guild::kFirstHome.y;
+  card.SetHome(id);
   card.card->Create(Card::GetCardTypeFromString(record.name), record.level);
   card.unlockUI->SetActive(!record.isUnlocked);
   card.packLabel->SetSprite(fmt::format("equipmentCardIcon{}", id));
@@ -75,62 +71,61 @@ void GuildMasterSelectionController::AddCard(int id) {
   ghost.guildMasterCard = card;
   ghost.sprite->SetSprite(record.name);
   ghost.SetVisible(record.isUnlocked);
-  ghost.MoveCardToLayer(guild::kCarouselOrder - 1);
+  ghost.MoveCardToLayer(layerBehindBoard - 1);
   card.cardPlaceholder = ghost;
 }
 
 Routine GuildMasterSelectionController::CoOpenInput() {
   co_await Seconds{0.3f};
+  OpenInput();
+}
+
+void GuildMasterSelectionController::OpenInput() {
+  ToggleScroll(true);
   guildMasterController->canTap = true;
 }
 
+// A turn of the wheel must not take the selected card out of the player's hand.
 void GuildMasterSelectionController::Update() {
-  if (scrollUI && scrollUI->isSwiping()) GetNextCardForSlot();
+  if (!scrollUI || !scrollUI->isSwiping() || !scrollUI->canScroll) return;
+  if (!guildMasterController->guildMasterInteractionController->draggedCard) SelectPassingCard();
 }
 
-// A tap beside the selected card brings the tapped one in.
-void GuildMasterSelectionController::OnTap(const Gesture& gesture) {
-  if (!scrollUI || !scrollUI->canScroll || gesture.selection != &scrollUI->gameObject()) return;
-  scrollUI->Stop();
-  StopGlide();
-  snap_ = StartRoutine(CoSnapTo(IndexAt(MainCamera().ScreenToWorld(gesture.position).x)));
-}
-
-void GuildMasterSelectionController::GetNextCardForSlot() {
-  const float slotX = selectionSlot->position().x;
-  GuildMasterCard& nearest = *cards[IndexAt(slotX)];
-  if (std::abs(contentObj->ToWorld().Apply(nearest.home()).x - slotX) < kPickDistance) CoSetCardToSlot(nearest);
-}
-
-int GuildMasterSelectionController::IndexAt(float worldX) const {
-  const float x = contentObj->ToWorld().Undo({worldX, 0, 0}).x;
-  return std::clamp(RoundToInt((x - guild::kFirstHome.x) / guild::kCardSpacing), 0, Equipment::kCount - 1);
+bool GuildMasterSelectionController::SelectPassingCard() {
+  const float slotX = contentObj->ToWorld().Undo(selectionSlot->position()).x;
+  const auto passing = std::ranges::find_if(
+      cards, [slotX](const GuildMasterCard* card) { return std::abs(card->x - slotX) < kPickDistance; });
+  if (passing == cards.end()) return false;
+  CoSetCardToSlot(**passing);
+  return true;
 }
 
 void GuildMasterSelectionController::CoSetCardToSlot(GuildMasterCard& card) {
   if (currentSelectedCard == &card) return;
+  tween::Kill(*contentObj);
   Audio().Play("button");
   guildMasterController->Shake(2, 0.1f);
-  if (cardInSelectionSlot) SendHome(*cardInSelectionSlot);
-  cardInSelectionSlot = nullptr;
-  if (card.inContent) {
-    card.inContent = false;
-    card.Rest();
-    card.gameObject().SetParent(selectionSlot, guild::kSelected);
-    card.MoveCardToLayer(guild::kSelectedOrder);
-    cardInSelectionSlot = card;
-  }
+  if (GuildMasterCard* former = std::exchange(cardInSelectionSlot, nullptr)) SendHome(*former);
+  if (card.inContent) PutInSlot(card);
   currentSelectedCard = card;
-  scrollArrowL->SetActive(&card != cards.front());
-  scrollArrowR->SetActive(&card != cards.back());
+  scrollArrowL->SetActive(card.ID > 0);
+  scrollArrowR->SetActive(card.ID < GetHighestEquipmentCardID());
   ChangePlaceholder(*card.cardPlaceholder);
   UpdateCardStatus(card);
+}
+
+void GuildMasterSelectionController::PutInSlot(GuildMasterCard& card) {
+  card.Rest();
+  card.gameObject().SetParent(selectionSlot, guild::kSelected);
+  card.MoveCardToLayer(layerOnTopBoard);
+  card.inContent = false;
+  cardInSelectionSlot = card;
 }
 
 void GuildMasterSelectionController::SendHome(GuildMasterCard& card) {
   card.Rest();
   card.gameObject().SetParent(contentObj, card.home());
-  card.MoveCardToLayer(guild::kCarouselOrder);
+  card.MoveCardToLayer(layerBehindBoard);
   card.inContent = true;
   card.boxCollider->enabled = false;
 }
@@ -138,46 +133,20 @@ void GuildMasterSelectionController::SendHome(GuildMasterCard& card) {
 void GuildMasterSelectionController::ChangePlaceholder(GuildMasterCardPlaceholder& placeholder) {
   if (GuildMasterCardPlaceholder* former = placeHolderInSelectionSlot) {
     former->gameObject().SetParent(contentObj, former->guildMasterCard->home());
-    former->MoveCardToLayer(guild::kCarouselOrder - 1);
+    former->MoveCardToLayer(layerBehindBoard - 1);
   }
   placeHolderInSelectionSlot = placeholder;
   placeholder.gameObject().SetParent(selectionSlot, {0, 0, 0});
-  placeholder.MoveCardToLayer(guild::kSelectedOrder - 1);
+  placeholder.MoveCardToLayer(layerOnTopBoard - 1);
 }
 
 void GuildMasterSelectionController::UpdateCardStatus(GuildMasterCard& GMcard) {
   const EquipmentCard& record = RecordOf(GMcard.ID);
-  cardNameText->SetText(Translate("cardType." + record.name));
-  cardDescText->SetText(Translate("cardDesc." + record.name));
+  cardDescText->SetText(Translate("cardType." + record.name) + "\n" + Translate("cardDesc." + record.name));
   GMcard.boxCollider->enabled = record.isUnlocked || IsInLoadout(GMcard);
   guildMasterStatusUI->Setup(record, GMcard);
 }
 
-void GuildMasterSelectionController::ToggleScroll(bool enabled) {
-  scrollUI->canScroll = enabled;
-  if (enabled) return;
-  scrollUI->Stop();
-  StopGlide();
-  GlideTo(currentSelectedCard->ID);
-}
-
-Routine GuildMasterSelectionController::CoSnapCardsToNextPosition() {
-  return CoSnapTo(IndexAt(selectionSlot->position().x));
-}
-
-Routine GuildMasterSelectionController::CoSnapTo(int index) {
-  GlideTo(index);
-  co_await Seconds{kSnapSeconds};
-  CoSetCardToSlot(*cards[index]);
-}
-
-void GuildMasterSelectionController::GlideTo(int index) {
-  tween::MoveLocalX(contentObj, -kSnapSpacing * static_cast<float>(index), kSnapSeconds, Ease::OutBack);
-}
-
-void GuildMasterSelectionController::StopGlide() {
-  snap_.Stop();
-  tween::Kill(*contentObj);
-}
+int GuildMasterSelectionController::GetHighestEquipmentCardID() const { return cards.empty() ? 0 : cards.back()->ID; }
 
 }  // namespace bw

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/input/gesture_listener.h"
+#include "engine/core/game_object.h"
 #include "game/shell/data/loadout.h"
 
 namespace bw {
@@ -17,7 +17,7 @@ class Text;
 
 // The equipment menu: a carousel, the selection slot over its middle, and the loadout. Every card is in exactly one of
 // the three. The thieves menu is the same component with a single thief card and no carousel.
-class GuildMasterSelectionController : public GestureListener {
+class GuildMasterSelectionController : public Component {
  public:
   enum class SelectionType { equipment, thieves };
 
@@ -34,47 +34,60 @@ class GuildMasterSelectionController : public GestureListener {
   std::array<Ref<GameObject>, kLoadoutSize> inventorySlots;
   std::array<Ref<GuildMasterCard>, kLoadoutSize> inventoryCards;
   Ref<GuildMasterController> guildMasterController;
-  Ref<Text> cardNameText, cardDescText;
+  Ref<Text> cardDescText;
   Ref<GuildMasterStatusUI> guildMasterStatusUI;
+  // The sort orders of a card in the carousel and in the selection slot.
+  int layerBehindBoard = 31;
+  int layerOnTopBoard = 53;
 
   void Setup();
 
   // The carousel (guild_master_selection_controller.cpp).
   void CoSetCardToSlot(GuildMasterCard& card);
   void UpdateCardStatus(GuildMasterCard& GMcard);
-  // While scrolling is off the selection cannot change, so a moving card can count on its place.
+  int GetHighestEquipmentCardID() const;
+
+  // Its motion (guild_master_selection_scrolling.cpp). A swipe rests wherever it ends; the snaps are only on request.
+  // Off ends a glide; on gives the ends their spring back.
   void ToggleScroll(bool enabled);
-  // Glides to the nearest card and selects it.
+  // Content that is past an end jumps back.
+  void SnapContentObjToPosition();
+  // To the nearest card: at once, or gliding and then selecting it.
+  void SnapcardsToNextPosition();
   Routine CoSnapCardsToNextPosition();
-  // Selects the card that is passing the slot, if there is one.
+  // Fills the slot, if need be by a snap.
   void GetNextCardForSlot();
+  // Lays the carousel out afresh.
+  Routine UpdateCardList(bool isSetup, int indexOfRemovedCard);
 
   // The loadout (guild_master_selection_loadout.cpp). The first two hold the input until their card has settled.
   Routine CoAddCardToInventory(Ref<GuildMasterCard> card, int inventoryID);
   Routine CoRemoveCardFromInventory(Ref<GuildMasterCard> card);
   Routine CoReturnToCarousel(Ref<GuildMasterCard> card);
   void UpdateSelectedcards() const;
+  bool CheckFreeInventorySlot() const;
   // 0 when all are full.
   int GetNextFreeInventorySlot() const;
   bool IsInLoadout(const GuildMasterCard& card) const;
 
  private:
   void Update() override;
-  void OnTap(const Gesture& gesture) override;
 
   void SetupThief();
   void SetupCarousel();
   void AddCard(int id);
   void SeatStoredLoadout();
   Routine CoOpenInput();
+  void OpenInput();
+  void PutInSlot(GuildMasterCard& card);
   void SendHome(GuildMasterCard& card);
   void ChangePlaceholder(GuildMasterCardPlaceholder& placeholder);
-  void GlideTo(int index);
-  void StopGlide();
-  Routine CoSnapTo(int index);
-  int IndexAt(float worldX) const;
-
-  RoutineHandle snap_;
+  void Seat(GuildMasterCard& card, int slot);
+  Vec3 LandingOf(const GuildMasterCard& card) const;
+  // False when no card's place is near the slot.
+  bool SelectPassingCard();
+  void MeasureContent();
+  float NearestSnapX() const;
 };
 
 }  // namespace bw

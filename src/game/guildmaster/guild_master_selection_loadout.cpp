@@ -27,12 +27,17 @@ void GuildMasterSelectionController::SeatStoredLoadout() {
     GuildMasterCard& card = *cards[id];
     if (IsInLoadout(card)) continue;
     const int slot = GetNextFreeInventorySlot();
-    inventoryCards[slot] = card;
+    Seat(card, slot);
     card.gameObject().SetParent(inventorySlots[slot], guild::kSeated);
-    card.MoveCardToLayer(guildMasterController->NextBand());
-    card.boxCollider->enabled = true;
-    card.inContent = false;
   }
+}
+
+void GuildMasterSelectionController::Seat(GuildMasterCard& card, int slot) {
+  inventoryCards[slot] = card;
+  card.MoveCardToLayer(guildMasterController->NextBand());
+  card.boxCollider->enabled = true;
+  card.inContent = false;
+  if (cardInSelectionSlot == &card) cardInSelectionSlot = nullptr;
 }
 
 void GuildMasterSelectionController::UpdateSelectedcards() const {
@@ -40,14 +45,17 @@ void GuildMasterSelectionController::UpdateSelectedcards() const {
   for (const GuildMasterCard* card : inventoryCards) {
     if (card) ids.push_back(card->ID);
   }
-  if (const std::optional<int> thief = guildMasterController->contractThiefID()) {
+  const bool isEquipment = selectionType == SelectionType::equipment;
+  if (const std::optional<int> thief = guildMasterController->contractThiefID(); thief && isEquipment) {
     LoadoutOf(*thief) = FormatLoadout(ids);
     ThiefDataManager::Instance->Save();
   } else {
-    Prefs().SetString(pref::kSelectedEquipmentCards, FormatLoadout(ids));
+    Prefs().SetString(isEquipment ? pref::kSelectedEquipmentCards : pref::kSelectedThiefCard, FormatLoadout(ids));
     Prefs().Save();
   }
 }
+
+bool GuildMasterSelectionController::CheckFreeInventorySlot() const { return !inventoryCards[GetNextFreeInventorySlot()]; }
 
 int GuildMasterSelectionController::GetNextFreeInventorySlot() const {
   for (int slot = 0; slot < kLoadoutSize; ++slot) {
@@ -62,8 +70,8 @@ bool GuildMasterSelectionController::IsInLoadout(const GuildMasterCard& card) co
 
 Routine GuildMasterSelectionController::CoAddCardToInventory(Ref<GuildMasterCard> card, int inventoryID) {
   guildMasterController->canTap = false;
-  inventoryCards[inventoryID] = card;
-  cardInSelectionSlot = nullptr;
+  ToggleScroll(false);
+  Seat(*card, inventoryID);
   UpdateSelectedcards();
   co_await guildMasterController->guildMasterInteractionController->CoMoveCardToInventorySlot(
       card, inventorySlots[inventoryID]);
@@ -72,8 +80,7 @@ Routine GuildMasterSelectionController::CoAddCardToInventory(Ref<GuildMasterCard
 Routine GuildMasterSelectionController::CoRemoveCardFromInventory(Ref<GuildMasterCard> card) {
   guildMasterController->canTap = false;
   co_await CoReturnToCarousel(card);
-  guildMasterController->canTap = true;
-  ToggleScroll(true);
+  OpenInput();
 }
 
 Routine GuildMasterSelectionController::CoReturnToCarousel(Ref<GuildMasterCard> card) {
@@ -83,26 +90,31 @@ Routine GuildMasterSelectionController::CoReturnToCarousel(Ref<GuildMasterCard> 
   }
   UpdateSelectedcards();
 
-  // The carousel would clip the card, so it flies under the slot, and joins the carousel only when it has landed.
-  const bool isSelected = card == currentSelectedCard;
-  const float homeX = guild::kCardSpacing * static_cast<float>(card->ID - currentSelectedCard->ID);
-  const Vec3 landing = guild::kSelected + Vec3{homeX, 0, 0};
+  // The carousel would clip the card, so it flies under the slot. A swipe may change the selection at any time on the
+  // way, so each leg asks afresh where the card belongs.
+  const auto isSelected = [this, card] { return card == currentSelectedCard; };
+  card->boxCollider->enabled = false;
   card->gameObject().SetParent(selectionSlot);
-  tween::MoveLocal(card, landing + Vec3{0, isSelected ? 200 : 350, 0}, kLegSeconds, Ease::InOutSine);
+  tween::MoveLocal(card, LandingOf(*card) + Vec3{0, isSelected() ? 200 : 350, 0}, kLegSeconds, Ease::InOutSine);
   co_await Seconds{kLegSeconds};
 
   card->ToggleDrag(false);
-  tween::MoveLocal(card, landing, kLegSeconds, isSelected ? Ease::InOutSine : Ease::InSine);
+  card->MoveCardToLayer(isSelected() ? layerOnTopBoard : layerBehindBoard);
+  tween::MoveLocal(card, LandingOf(*card), kLegSeconds, isSelected() ? Ease::InOutSine : Ease::InSine);
   Audio().Play("inventoryAdd");
   co_await Seconds{kLegSeconds};
 
-  if (isSelected) {
-    card->MoveCardToLayer(guild::kSelectedOrder);
-    cardInSelectionSlot = card;
+  if (isSelected()) {
+    PutInSlot(*card);
     UpdateCardStatus(*card);
   } else {
     SendHome(*card);
   }
+}
+
+// Where its placeholder stands, as seen from the selection slot.
+Vec3 GuildMasterSelectionController::LandingOf(const GuildMasterCard& card) const {
+  return {selectionSlot->ToWorld().Undo(card.cardPlaceholder->gameObject().position()).x, 0, guild::kSelected.z};
 }
 
 }  // namespace bw

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 
 #include "engine/audio/audio.h"
 #include "engine/core/pool.h"
@@ -11,6 +10,7 @@
 #include "engine/graphics/text.h"
 #include "engine/platform/terms.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_area.h"
 #include "game/guildmaster/flourishes.h"
 #include "game/guildmaster/guild_master_card.h"
 #include "game/guildmaster/guild_master_controller.h"
@@ -25,8 +25,6 @@ namespace {
 
 constexpr int kTallestStack = 3;
 constexpr int kStackOrder = 52;
-// Where one, two, three or four requirements end.
-constexpr std::array<float, 4> kRowsEnd{70, 250, 430, 610};
 
 // The first that is not claimed yet, if any is.
 auto OpenTask(auto& record) {
@@ -93,7 +91,7 @@ void GuildMasterStatusUI::UpdateUnlockUI(const EquipmentCard& currentEquipmentCa
     if (row < requirements.size()) unlockItems[row]->Show(requirements[row]);
   }
 
-  const float rowsEnd = kRowsEnd.at(requirements.size() - 1);
+  const auto rowsEnd = static_cast<float>(unlockUIBgWidths.at(requirements.size() - 1));
   unlockButtonUI->gameObject().localPosition.x = rowsEnd + 90;
   // Hint, rows and button stay centred as one.
   unlockUI->localPosition.x = 90 - rowsEnd / 2;
@@ -140,7 +138,7 @@ Routine GuildMasterStatusUI::CoUnlock(Ref<GuildMasterCard> card, GuildMasterUnlo
   if (!isUnlock) co_return;
 
   guildMasterController->canTap = false;
-  guildMasterController->guildMasterEquipmentController->ToggleScroll(false);
+  guildMasterController->guildMasterEquipmentController->scrollUI->canScroll = false;
   currentUnlockStep = 0;
   currentUnlockCard = card;
   co_await CoNextCardUnlockStep();
@@ -151,7 +149,7 @@ void GuildMasterStatusUI::ClaimTask(EquipmentCard& record, GuildMasterCard& card
   card.SetValue(++record.level);
   Audio().Play("ChestValue");
   guildMasterController->Shake(12, 0.2f);
-  guild::Scatter(guild::Scraps::Stars, card, card.layer() + 15);
+  guild::Scatter(guild::Scraps::Stars, card, card.layer() + 15).SetParent(card);
   guild::ShowLevelUp(card.gameObject(), card.layer() + 16);
   Setup(record, card);
 }

@@ -6,7 +6,6 @@
 
 namespace bw {
 
-class BoxCollider;
 class Button;
 class GuildMasterCard;
 class GuildMasterController;
@@ -58,6 +57,8 @@ class GuildMasterStatusUI : public Component {
   // The hints say what to do about what their panel shows.
   Ref<Text> unlockHint, upgradeHint, upgradeText;
   std::vector<Ref<Sprite>> upradeLamps;
+  // Where one, two, three or four requirements end.
+  std::vector<int> unlockUIBgWidths{70, 250, 430, 610};
   Ref<GuildMasterController> guildMasterController;
 
   int currentUnlockStep = 0;

@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/tween.h"
 #include "engine/graphics/sprite.h"
+#include "engine/ui/scroll_area.h"
 #include "game/guildmaster/flourishes.h"
 #include "game/guildmaster/guild_master_card.h"
 #include "game/guildmaster/guild_master_controller.h"
@@ -21,13 +22,14 @@ int EffectOrder(const GuildMasterCard& card) { return card.layer() + 15; }
 
 void ShowKey(GuildMasterCard& card, int position) {
   for (int i = 0; i < std::ssize(card.keys); ++i) card.keys[i]->gameObject().SetActive(i == position);
-  guild::Scatter(Scraps::Sparks, card.keys[position], EffectOrder(card));
+  guild::Scatter(Scraps::Sparks, card.keys[position], EffectOrder(card)).SetParent(card);
   tween::ShakeRotation(card.lockUI, 1, {.strength = 4}, Ease::OutSine);
   Audio().Play("keyTurn");
 }
 
 void Jolt(GuildMasterCard& card, Scraps scraps, const char* sound) {
-  guild::Scatter(scraps, card, EffectOrder(card));
+  const int order = scraps == Scraps::Links ? card.chainSprites.front()->sortingOrder : EffectOrder(card);
+  guild::Scatter(scraps, card, order).SetParent(card);
   tween::ShakeRotation(card, 1, {.strength = 1}, Ease::OutSine);
   Audio().Play(sound);
 }
@@ -91,7 +93,7 @@ Routine GuildMasterStatusUI::CoHoldUpCard() {
   tween::Rotate(card, random::Float(-3, 3), 0.9f, Ease::OutSine);
   co_await Seconds{1};
 
-  currentUnlockFloater = guild::AddFloater(*guildMasterController->UIAnchor, {0, 0, 0}, 4, card->layer() - 2);
+  currentUnlockFloater = guild::AddFloater(*guildMasterController->UIAnchor, 0, 4, card->layer() - 2);
   card->gameObject().SetParent(currentUnlockFloater, {0, 0, 0});
 }
 
@@ -107,10 +109,10 @@ Routine GuildMasterStatusUI::CoPutCardBack() {
   co_await Seconds{1};
 
   card->unlockUI->SetActive(false);
-  card->MoveCardToLayer(guild::kSelectedOrder);
+  card->MoveCardToLayer(menu->layerOnTopBoard);
   card->cardPlaceholder->SetVisible(true);
   menu->UpdateCardStatus(*card);
-  menu->ToggleScroll(true);
+  menu->scrollUI->canScroll = true;
   guildMasterController->canTap = true;
 }
 

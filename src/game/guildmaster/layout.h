@@ -33,10 +33,8 @@ inline constexpr int kFigureOrder = 22;
 inline constexpr int kRopeOrder = 24;
 inline constexpr int kTabOrder = 25;
 inline constexpr int kBoardOrder = 27;
-inline constexpr int kCarouselOrder = 31;
-// What lies over the carousel's cards and under the selected one.
+// What lies over the carousel's cards (31 to 39) and under the selected one (52 to 61).
 inline constexpr int kFittingOrder = 46;
-inline constexpr int kSelectedOrder = 53;
 inline constexpr int kButtonOrder = 63;
 // The bands of raised cards and overlays begin above this.
 inline constexpr int kFirstBand = 65;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/shell/data/equipment_data_manager.h"
 #include "game/shell/data/heist_data_manager.h"
@@ -25,6 +26,7 @@ std::vector<Drop> LootController::GetLootForChest(int chestType, int chestRank) 
   int insignia = 0;
   while (std::ssize(drops) < GetAmountOfItemsToDropForRank(chestRank)) {
     const bool isInsignia = isWanted && (insignia == 0 || CheckIfCanDropAnotherInsignia(insignia, chestRank));
+    Log(isInsignia ? "candropisigina: True" : "candropisigina: False");
     drops.push_back(GetDropForChestTypeWithRank(chestType, chestRank, isInsignia));
     if (isInsignia) ++insignia;
   }

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "engine/core/game_object.h"
-
 namespace bw {
 
 // One of the things in a chest.
@@ -20,7 +18,7 @@ struct Drop {
 };
 
 // Decides what a chest holds. It books nothing.
-class LootController : public Component {
+class LootController {
  public:
   // A castle's chest starts with an insignia for as long as anything locked wants one; its rank decides about more.
   static std::vector<Drop> GetLootForChest(int chestType, int chestRank);

@@ -66,8 +66,8 @@ GameObject& AddFramedSlot(GameObject& menu, float x) {
   return slot;
 }
 
-Text& AddTitle(GameObject& parchment, const std::string& title, float y) {
-  return AddText(parchment, title, style::Heading(1000, 58), {0, y, 0}, kTextOrder);
+void AddTitle(GameObject& parchment, const std::string& title, float y) {
+  AddText(parchment, title, style::Heading(1000, 58), {0, y, 0}, kTextOrder);
 }
 
 // Answers its arrow.
@@ -92,9 +92,8 @@ void AddCarousel(GameObject& menu, GuildMasterSelectionController& selection) {
   scroll.content = selection.contentObj;
   scroll.axis = ScrollArea::Axis::Horizontal;
   scroll.visibleLength = kWindow.x;
-  // A glide ends early, and the snap takes over. A notch of the wheel is about one card.
-  scroll.thresholdFactor = 0.005f;
-  scroll.wheelSpeed = 26;
+  // A notch of the wheel glides one card far.
+  scroll.wheelSpeed = kCardSpacing * scroll.slowdownFactor / scroll.velocityFactor;
   selection.scrollUI = scroll;
   selection.scrollArrowL = AddCarouselEdge(menu, -kWindow.x / 2);
   selection.scrollArrowR = AddCarouselEdge(menu, kWindow.x / 2);
@@ -121,10 +120,11 @@ void AddEquipmentMenu(GuildMasterController& scene) {
   selection.guildMasterController = scene;
 
   GameObject& parchment = AddBoard(menu);
-  selection.cardNameText = AddTitle(parchment, "", 142);
-  TextStyle description = style::Body({1100, 112}, 42);
+  TextStyle description = style::Body({1100, 182}, 42);
   description.lineSpacing = 1.08f;
-  selection.cardDescText = AddText(parchment, "", description, {0, 56, 0}, kTextOrder);
+  description.titleScale = 1.38f;
+  description.valign = VAlign::Top;
+  selection.cardDescText = AddText(parchment, "", description, {0, 176, 0}, kTextOrder);
   AddSprite(parchment, "guildInkRule", {0, -6, 0}, kTextOrder - 1);
   GameObject& status = parchment.AddChild("status", {0, -98, 0});
   BuildGuildMasterStatus(status);
@@ -158,7 +158,8 @@ void AddWorkSlot(GameObject& board, GuildMasterChestController& workshop) {
 
   const TextStyle hint{.size = 54, .color = style::kCream, .italic = true, .box = {640, 200}, .wrap = true};
   workshop.hintText = AddText(board, "", hint, {kTalkX, kBoardY + 70, 0}, kTextOrder);
-  workshop.openButton = AddButton(board, Translate("button.open"), {kTalkX, 157, 0}, kTextOrder,
+  GameObject& controls = board.AddChild("controls", {72, 40, 0});
+  workshop.openButton = AddButton(controls, Translate("button.open"), {143, 117, 0}, kTextOrder,
                                   {.size = {480, 150}, .sprite = "buttonRed", .textSize = 66})
                             .button;
 }

@@ -29,6 +29,7 @@ class EquipmentTest : public GuildTest {
     for (GuildMasterCard* card : Carousel().cards) {
       SCOPED_TRACE(card->ID);
       const bool isSelected = card == Carousel().cardInSelectionSlot;
+      EXPECT_EQ(isSelected, card == Carousel().currentSelectedCard && !Carousel().IsInLoadout(*card));
       EXPECT_EQ(card->inContent + isSelected + Carousel().IsInLoadout(*card), 1);
       EXPECT_EQ(Vec2(card->gameObject().localPosition), card->inContent ? Vec2(card->home()) : Vec2(0, 0));
       EXPECT_NEAR(card->gameObject().localScale.x, 0.9237f, 1e-4);
@@ -63,20 +64,45 @@ TEST_F(EquipmentTest, DragsFillSwapAndEmptyTheLoadout) {
   }
 }
 
-TEST_F(EquipmentTest, ASwipeComesToRestWithACardInTheSlot) {
+TEST_F(EquipmentTest, ASwipePicksThePassingCardsAndRestsWhereItEnds) {
   VisitWith("1");
-  // The first starts on a card that could be dragged; together they overshoot the far end.
+  ScrollArea& scroll = *Carousel().scrollUI;
+  // Together they overshoot the far end.
   for (int flicks = 0; flicks < 2; ++flicks) {
-    game->Drag(Slot(), Slot() - Vec2{340, 0}, 0.05);
+    game->Drag(CarouselGrip(), CarouselGrip() - Vec2{340, 0}, 0.05);
     game->Wait(1);
   }
   game->Wait(3);
   EXPECT_EQ(Selected(), Equipment::kCount - 1);
   game->Wheel(Slot(), 1);
-  game->Wait(2);
+  game->Wait(3);
   EXPECT_EQ(Selected(), Equipment::kCount - 2);
-  EXPECT_FLOAT_EQ(Carousel().scrollUI->offset(), 315 * Selected());
+
+  // Past the card in the loadout, and most of the way to the next.
+  scroll.SetOffset(500);
+  game->Drag(CarouselGrip(), CarouselGrip() + Vec2{210, 0}, 20);
+  game->Wait(3);
+  EXPECT_NEAR(scroll.offset(), 120, 25);
+  EXPECT_THAT(Driver::Texts(), Contains(Translate("cardType.RopeArrow") + "\n" + Translate("cardDesc.RopeArrow")));
   EXPECT_EQ(Loadout(), "1");
+  ExpectTidy();
+
+  Carousel().GetNextCardForSlot();
+  game->Wait(1);
+  EXPECT_EQ(Selected(), 0) << "a snap that was asked for";
+  ExpectTidy();
+}
+
+TEST_F(EquipmentTest, ACardThatLeavesTheSlotUnderTheFingerIsNotDragged) {
+  VisitWith("");
+  game->Wheel(Slot(), -1);
+  game->FingerDown(Slot());
+  game->Wait(1);
+  game->FingerMove(At(Carousel().inventorySlots[0]));
+  game->FingerUp();
+  game->Wait(2);
+  EXPECT_EQ(Selected(), 1);
+  EXPECT_EQ(Loadout(), "");
   ExpectTidy();
 }
 
@@ -86,7 +112,7 @@ TEST_F(EquipmentTest, ASwipeOrAnUnlockDuringAMenuSwapDisturbsNothing) {
   Select(1);
   game->Press("OpenChests");
   game->Press("Unlock");
-  game->Drag(Slot(), Slot() - Vec2{300, 0}, 0.9);
+  game->Drag(CarouselGrip(), CarouselGrip() - Vec2{170, 0}, 0.9);
   game->Wait(0.7);
   EXPECT_GT(Selected(), 1);
   EXPECT_FALSE(Scene().canTap);
@@ -120,7 +146,6 @@ TEST_F(EquipmentTest, NoHastyFingerLocksTheInputOrStrandsACard) {
     }
     for (game->Wait(4); Scene().needToConfirmLoot || Scene().isCardUnlock; game->Wait(4)) TapOn(1);
     EXPECT_TRUE(Scene().canTap && Carousel().scrollUI->canScroll) << "round " << round;
-    EXPECT_FLOAT_EQ(Carousel().scrollUI->offset(), 315 * Selected()) << "round " << round;
     ExpectTidy();
   }
 }
@@ -160,8 +185,7 @@ TEST_F(EquipmentTest, AContractVisitEditsOnlyItsThiefAndEndsOnEveryWayOut) {
     // The card is still in the air.
     game->Drag(At(Carousel().inventorySlots[0]), Slot());
     byKey ? game->Back() : game->Press("Close");
-    EXPECT_EQ(Prefs().GetString(pref::kSceneToLoad), byKey ? scene::kMain : scene::kHideout);
-    game->Wait(0.25);
+    game->WaitForScene(byKey ? scene::kMain : scene::kHideout);
     EXPECT_EQ(thiefs, "1");
     EXPECT_EQ(Loadout(), "0");
     EXPECT_FALSE(Prefs().GetBool(pref::kContractEquipment));

@@ -49,12 +49,17 @@ class GuildTest : public GameTest {
     Settle();
   }
 
-  // Taps the selected card's neighbours until that card is in.
+  // Beside the selected card, where a finger takes the carousel.
+  static Vec2 CarouselGrip() { return Lerp(At(Carousel().selectionSlot), Vec2{0, At(Carousel().selectionSlot).y}, 0.5f); }
+
+  // Swipes that card under the slot, and stops before it lets go.
   void Select(int id) {
-    for (int taps = 0; Selected() != id && taps < Equipment::kCount; ++taps) {
-      game->Tap(At(Carousel().cards[Selected() + (id > Selected() ? 1 : -1)]->cardPlaceholder));
-      game->Wait(0.4);
-    }
+    const Vec2 from = CarouselGrip();
+    game->FingerDown(from);
+    const Vec2 to = from + At(Carousel().selectionSlot) - At(Carousel().cards[id]->cardPlaceholder);
+    for (int frame = 1; frame <= 40; ++frame) game->FingerMove(Lerp(from, to, std::min(frame / 15.0f, 1.0f)));
+    game->FingerUp();
+    game->Wait(0.2);
     ASSERT_EQ(Selected(), id);
   }
 
