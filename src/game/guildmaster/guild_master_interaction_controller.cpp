@@ -37,6 +37,13 @@ void GuildMasterInteractionController::OnDrag(const Gesture& gesture, DragPhase 
   EndDrag(*std::exchange(draggedCard, nullptr), gesture.selection);
 }
 
+// The selected card covers the middle of the carousel, which is where a mouse tends to rest.
+void GuildMasterInteractionController::OnWheel(const Gesture& gesture, float notches) {
+  if (!gesture.selection || !gesture.selection->IsUnder(*equipment().selectionSlot)) return;
+  GestureListener& carousel = *equipment().scrollUI;
+  carousel.OnWheel({.selection = &carousel.gameObject(), .position = gesture.position}, notches);
+}
+
 void GuildMasterInteractionController::BeginDrag(const Gesture& gesture) {
   GuildMasterCard* card = gesture.selection ? gesture.selection->Get<GuildMasterCard>() : nullptr;
   // A glide may have taken the card back into the carousel since the finger went down on it.

@@ -30,6 +30,7 @@ class GuildMasterInteractionController : public GestureListener {
 
   void OnTap(const Gesture& gesture) override;
   void OnDrag(const Gesture& gesture, DragPhase phase) override;
+  void OnWheel(const Gesture& gesture, float notches) override;
 
   void ToggleDropAreas(bool enabled);
   // How far a seated card slides up before it comes free.

@@ -60,6 +60,44 @@ TEST_P(Feats, CompleteTheirTask) {
   EXPECT_TRUE(Completes(GetParam().done));
 }
 
+// The tasks that can only be done with equipment, each with one card at its first level.
+TEST_F(HeistTest, EquipmentOpensTheTasksThatNeedIt) {
+  const struct {
+    CardType equipment;
+    int task;
+    const char* board;
+    int toolID;
+    std::vector<int> targets;
+    const char* path;
+    bool isDone = true;
+  } kCases[] = {
+      {WaterArrow, 2, "@ . . . . . . Torch Torch", 0, {9}, "23"},
+      {NoiseArrow, 1, "@ . Overseer>_ . . . . . .", 6, {}, "23", false},
+      {NoiseArrow, 1, "@ . . . Overseer>_ . . . .", 2, {8}, "25"},
+      {NoiseArrow, 1, "@ . Overseer>_ . . . . . .", 6, {3}, "23"},
+      {NumbingPoison, 0, "@ . Sneak . . Torch . . .", 8, {3}, "23"},
+      {BlackJack, 0, "@ . . . . . Guard_ Guard_ Guard_", 4, {7, 8, 9}, ""},
+  };
+  for (const auto& [equipment, task, board, toolID, targets, path, isDone] : kCases) {
+    SCOPED_TRACE(Name(equipment));
+    NewProfile();
+    player().Enter();
+    auto& cards = EquipmentDataManager::Instance->equipment.equipmentCards;
+    EquipmentCard& card = *std::ranges::find(cards, Name(equipment), &EquipmentCard::name);
+    card.isUnlocked = true;
+    std::fill_n(card.upgrade.begin(), task, Upgrade{true, true});
+    const EquipmentCard& tool = cards.at(toolID);
+
+    player().Stage({.board = board, .slots = tool.name + std::to_string(tool.level)});
+    for (const int target : targets) player().Use(0, CardAt(target));
+    if (*path) {
+      player().Tap(path);
+      player().Move();
+    }
+    EXPECT_EQ(card.upgrade.at(task).isCompleted, isDone);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, Feats, testing::ValuesIn(kFeats), [](const auto& info) {
   return std::string(Name(info.param.equipment)) + std::to_string(info.param.task);
 });

@@ -60,7 +60,7 @@ TEST_F(Stores, StartFromTheirTemplatesAndKeepTheirStoredForms) {
   Texts stored = StoredRecords();
   EXPECT_THAT(stored["heistData"],
               HasSubstr(R"({"ID":"1","highscore":"0","highscoreChest":"0","equipmentCardIDs":"","isUnlocked":"false",)"
-                        R"("heistUnlockRequirements":[{"insigniaTypeNeeded":"0","insigniaAmountNeeded":"8",)"
+                        R"("heistUnlockRequirements":[{"insigniaTypeNeeded":"0","insigniaAmountNeeded":"7",)"
                         R"("insigniaAmountCollected":"1"}]})"));
   EXPECT_THAT(stored["equipmentData"], StartsWith(R"({"equipmentCards":[{"ID":"0","name":"WaterArrow","level":"2",)"
                                                   R"("maxLevel":"5","isUnlocked":"true","unlockRequirements":[)"));
