@@ -50,9 +50,10 @@ std::shared_ptr<const TextLayout> TextLayout::Of(std::string_view text, const Fo
   static std::unordered_map<std::string, std::shared_ptr<const TextLayout>> remembered;
   const std::string families = FamiliesOf(font);
   const std::string language(Terms::Exists() ? Terms::Current().language().tag : kLanguages[0].tag);
-  std::string key = fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {} {}", families, language, style.size, style.bold,
-                                style.italic, Share(style.align), Share(style.valign), style.box.x, style.box.y,
-                                style.wrap, style.minSize, style.lineSpacing, style.foreign, style.titleScale, text);
+  std::string key =
+      fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {} {}", families, language, style.size, style.bold,
+                  style.italic, Share(style.align), Share(style.valign), style.box.x, style.box.y, style.wrap,
+                  style.minSize, style.lineSpacing, style.foreign, style.titleScale, text);
   if (const auto found = remembered.find(key); found != remembered.end()) return found->second;
   if (remembered.size() >= kMostRemembered) remembered.clear();
   return remembered[std::move(key)] = std::make_shared<const TextLayout>(text, families, language, style);

@@ -167,8 +167,7 @@ Routine GuildMasterChestController::CoRemoveLoot() {
 
 GameObject& GuildMasterChestController::AddFloater(float raysX, float raysScale) {
   const int order = currentUnlockOverlay->text->sortingOrder;
-  return *cardUnlockfloaters.emplace_back(
-      guild::AddFloater(*guildMasterController->UIAnchor, raysX, raysScale, order));
+  return *cardUnlockfloaters.emplace_back(guild::AddFloater(*guildMasterController->UIAnchor, raysX, raysScale, order));
 }
 
 }  // namespace bw

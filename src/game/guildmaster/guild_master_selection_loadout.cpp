@@ -55,7 +55,9 @@ void GuildMasterSelectionController::UpdateSelectedcards() const {
   }
 }
 
-bool GuildMasterSelectionController::CheckFreeInventorySlot() const { return !inventoryCards[GetNextFreeInventorySlot()]; }
+bool GuildMasterSelectionController::CheckFreeInventorySlot() const {
+  return !inventoryCards[GetNextFreeInventorySlot()];
+}
 
 int GuildMasterSelectionController::GetNextFreeInventorySlot() const {
   for (int slot = 0; slot < kLoadoutSize; ++slot) {

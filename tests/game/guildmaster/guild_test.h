@@ -50,7 +50,9 @@ class GuildTest : public GameTest {
   }
 
   // Beside the selected card, where a finger takes the carousel.
-  static Vec2 CarouselGrip() { return Lerp(At(Carousel().selectionSlot), Vec2{0, At(Carousel().selectionSlot).y}, 0.5f); }
+  static Vec2 CarouselGrip() {
+    return Lerp(At(Carousel().selectionSlot), Vec2{0, At(Carousel().selectionSlot).y}, 0.5f);
+  }
 
   // Swipes that card under the slot, and stops before it lets go.
   void Select(int id) {
