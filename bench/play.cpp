@@ -96,12 +96,16 @@ Rows MeasureMemory() {
   double peak = 0;
   const auto runFrame = [&](const std::function<void()>& step) {
     step();
-    if (++frames % kFramesPerPicture != 0) return;
+    if (++frames % kFramesPerPicture != 0 && scenes::ActiveName() != scene::kLoad) return;
     if (window.Paint()) window.Show();
     peak = std::max(peak, ResidentMebibytes(getpid()));
   };
   Driver game({.audio = AudioMode::Device, .runFrame = runFrame});
   StartAsRegular(game);
+  for (const char* name : {scene::kMain, scene::kMap}) {
+    game.GoToScene(name);
+    game.Step(kFramesPerPicture);
+  }
 
   std::vector<double> peaks;
   for (int number = 0; number < kWarmUpHeists + kHeists; ++number) {

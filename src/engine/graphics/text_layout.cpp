@@ -9,7 +9,7 @@
 namespace bw {
 namespace {
 
-constexpr std::size_t kMostRemembered = 1000;
+constexpr std::size_t kMostRemembered = 400;
 constexpr float kDefaultMinShare = 0.6f;
 constexpr int kFitSteps = 6;
 // In units: a box that was measured for a text must hold it in spite of rounding.

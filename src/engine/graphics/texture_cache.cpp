@@ -1,7 +1,5 @@
 #include "engine/graphics/texture_cache.h"
 
-#include <malloc.h>
-
 #include <atomic>
 #include <thread>
 
@@ -10,7 +8,8 @@
 namespace bw {
 namespace {
 
-constexpr std::size_t kBudgetBytes = 48 << 20;
+// For the textures that the frame did not ask for.
+constexpr std::size_t kBudgetBytes = 16 << 20;
 constexpr float kLongestSide = 4096;
 // A texture serves for requests within this factor of its own density.
 constexpr float kLeeway = 1.12f;
@@ -101,11 +100,12 @@ TextureCache::Entry* TextureCache::Find(const Request& request) {
 const Texture& TextureCache::Get(const Request& request) { return Find(request)->texture; }
 
 void TextureCache::EndFrame() {
-  for (std::size_t total = bytes(); total > kBudgetBytes;) {
+  std::size_t idle = 0;
+  for (const auto& [picture, entry] : entries_) idle += entry.lastFrame == frame_ ? 0 : BytesOf(entry.texture);
+  while (idle > kBudgetBytes) {
     const auto oldest =
         std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastFrame; });
-    if (oldest->second.lastFrame == frame_) break;
-    total -= BytesOf(oldest->second.texture);
+    idle -= BytesOf(oldest->second.texture);
     entries_.erase(oldest);
   }
   ++frame_;
@@ -113,7 +113,6 @@ void TextureCache::EndFrame() {
 
 void TextureCache::ReleaseUnused() {
   std::erase_if(entries_, [this](const auto& entry) { return entry.second.lastFrame + 1 < frame_; });
-  malloc_trim(0);
 }
 
 std::size_t TextureCache::bytes() const {

@@ -1,5 +1,7 @@
 #include "engine/graphics/textures.h"
 
+#include <malloc.h>
+
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/surface.h"
 
@@ -14,6 +16,10 @@ void ReleaseTexture(std::string_view sprite) {
 
 void ReleaseUnusedTextures() {
   if (Surface::Exists()) Surface::Current().textures().ReleaseUnused();
+}
+
+void ReturnFreedMemory() {
+  if (Surface::Exists()) malloc_trim(0);
 }
 
 std::size_t TextureBytes() { return Surface::Exists() ? Surface::Current().textures().bytes() : 0; }

@@ -18,6 +18,12 @@ Routine LoadController::CoLoad() {
   LoadManager::Instance->LoadSceneWithoutOverlay(Prefs().GetString(pref::kSceneToLoad));
 }
 
+// By now a frame has been drawn with nothing but the overlay, so the last scene's backdrops count as unused too.
+void LoadController::OnDestroy() {
+  ReleaseUnusedTextures();
+  ReturnFreedMemory();
+}
+
 void BuildLoadScene(GameObject& root) { root.Add<LoadController>(); }
 
 }  // namespace bw

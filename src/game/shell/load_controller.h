@@ -8,6 +8,7 @@ namespace bw {
 class LoadController : public Component {
  private:
   void Start() override { StartRoutine(CoLoad()); }
+  void OnDestroy() override;
   Routine CoLoad();
 };
 
