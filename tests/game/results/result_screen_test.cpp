@@ -2,10 +2,14 @@
 #include "engine/platform/device.h"
 #include "engine/platform/terms.h"
 #include "engine/platform/web_client.h"
+#include "engine/ui/scroll_area.h"
 #include "fixtures/scripted_server.h"
 #include "game/online/cloud_save_manager.h"
+#include "game/online/score_records.h"
+#include "game/online/user.h"
 #include "game/presentation/results/highscore_table.h"
 #include "game/presentation/results/result_menu_controller.h"
+#include "game/presentation/results/result_score_list.h"
 #include "game/shell/data/record.h"
 #include "game/shell/data/statistics_manager.h"
 #include "game/shell/pref_keys.h"
@@ -189,6 +193,20 @@ TEST_F(ResultScreen, AWonOnlineRunIsUploadedAndRanked) {
     EXPECT_EQ(ChestDataManager::Instance->inventory()[0].type, choice.mode == GameMode::Daily ? -1 : -2);
     EXPECT_EQ(Driver::FindButton("Retry").has_value(), choice.mode == GameMode::Contract);
   }
+}
+
+TEST_F(ResultScreen, ALongContractListShowsItsTopAndThePlayersRank) {
+  ScriptedServer server;
+  JoinServer(server, kContract);
+  ContractDataObject list;
+  std::vector<ContractHighscore>& rows = list.contractData.contractHighscores;
+  for (int rank = 1; rank <= 140; ++rank) rows.push_back({.userid = -rank, .score = 500 - rank, .rank = rank});
+  rows.back().userid = user::ID().value();
+  server.Answer("getHighscores", {ToJson(list)});
+  Win();
+  AwaitExits();
+  EXPECT_EQ(Table().resultMenuController->scoreList->scrollUI->content->children().size(), kMostShownRows);
+  EXPECT_THAT(Driver::Texts(), Contains("140."));
 }
 
 TEST_F(ResultScreen, EveryServerFaultIsToldAndLeavesTheExitsOpen) {

@@ -94,7 +94,6 @@ TEST_F(Stores, ADamagedRecordIsPutAsideAndStartsAfreshAlone) {
       {"equipmentData", "Cloak", "Guard"},
       {"equipmentData", R"("level":"2")", R"("level":"99999999999")"},
       {"chestData", "currentUnlock", "unlock"},
-      {"chestData", R"("type":"-1")", R"("type":"9")"},
       {"treasureData", "[", R"([null,)"},
       {"treasureItems", "4", std::string(100'000, '[') + std::string(100'000, ']') + R"(,"more":1)"},
       {"stolenGoodsData", "3", "3.5"},
@@ -115,6 +114,19 @@ TEST_F(Stores, ADamagedRecordIsPutAsideAndStartsAfreshAlone) {
     texts[key] = fresh.at(key);
     EXPECT_EQ(StoredRecords(), texts);
   }
+}
+
+TEST_F(Stores, AChestOfNoHeistEmptiesOnlyItsSlotAndItsTextIsKept) {
+  game->Start();
+  ChestDataManager::Instance->workSlot() = {true, 9, 7};
+  ChestDataManager::Instance->inventory()[2].hasChest = true;
+  ChestDataManager::Instance->Save();
+  const std::string damaged = Prefs().GetString("chestData");
+  game->Relaunch();
+  EXPECT_EQ(Prefs().GetString("chestData.damaged"), damaged);
+  game->Relaunch(Driver::Exit::Killed);
+  EXPECT_FALSE(ChestDataManager::Instance->workSlot().hasChest);
+  EXPECT_TRUE(ChestDataManager::Instance->inventory()[2].hasChest);
 }
 
 TEST_F(Stores, ACastleOpensWhenAnyOneRequirementIsReachedExactly) {

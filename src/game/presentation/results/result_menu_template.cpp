@@ -60,6 +60,8 @@ void AddHeading(ResultMenuController& menu, GameObject& sheet) {
 
 void AddScores(ResultMenuController& menu, GameObject& sheet) {
   AddSprite(sheet, "divider", {0, -676, 0}, kPrint);
+  // A watermark, so that a short list does not leave the sheet bare.
+  AddSprite(sheet, "guildLedger", {0, -1090, 0}, kSheet).color.a = 0.16f;
   auto& list = sheet.Add<ResultScoreList>();
   list.scrollUI = AddScrollList(sheet, {ResultItemController::kWidth + 16, 730}, {0, -1075, 0}, kPrint);
   TextStyle status = style::Line(980, 48);

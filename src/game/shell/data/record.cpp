@@ -31,20 +31,22 @@ std::optional<bool> ParseBool(std::string text) {
 
 std::string RecordIO::Write(const Walk& fields) {
   Json root = Json::object();
-  RecordIO io(root, false, "");
+  std::string fault;
+  RecordIO io(root, false, "", fault);
   fields(io);
   return root.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::optional<std::string> RecordIO::Read(std::string_view text, const Walk& fields) {
+bool RecordIO::Read(std::string_view text, const Walk& fields, std::string& fault) {
   try {
     Json root = Json::parse(text, RefuseDeepNesting, false);
-    if (!root.is_object()) return "it is not a JSON object";
-    RecordIO io(root, true, "the record");
+    if (!root.is_object()) throw BadRecord("it is not a JSON object");
+    RecordIO io(root, true, "the record", fault);
     fields(io);
-    return std::nullopt;
+    return true;
   } catch (const BadRecord& bad) {
-    return bad.what();
+    fault = bad.what();
+    return false;
   }
 }
 
@@ -75,7 +77,8 @@ bool RecordIO::Attempt(const Walk& fields) {
   try {
     fields(*this);
     return true;
-  } catch (const BadRecord&) {
+  } catch (const BadRecord& bad) {
+    fault_ = bad.what();
     return false;
   }
 }
@@ -88,10 +91,10 @@ bool RecordIO::Has(const char* key) const { return node_.contains(key) && !node_
 
 RecordIO RecordIO::Member(const char* key) {
   if (!node_.contains(key)) Require(false, std::string(key) + " is missing");
-  return {node_[key], isReading_, key};
+  return {node_[key], isReading_, key, fault_};
 }
 
-RecordIO RecordIO::Element(std::size_t index) { return {node_[index], isReading_, key_}; }
+RecordIO RecordIO::Element(std::size_t index) { return {node_[index], isReading_, key_, fault_}; }
 
 std::size_t RecordIO::OpenList(std::size_t size) {
   if (!isReading_) node_ = Json::array_t(size);

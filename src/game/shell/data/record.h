@@ -54,16 +54,16 @@ class RecordIO {
   RecordIO& Require(bool holds, std::string_view otherwise);
 
   using Walk = std::function<void(RecordIO&)>;
-  // Runs `fields`, and answers false where that would have failed the whole record.
+  // Runs `fields`, and answers false where that would have failed the whole record. The fault is still told.
   bool Attempt(const Walk& fields);
 
   static std::string Write(const Walk& fields);
-  // Answers what is wrong with the text, if anything.
-  static std::optional<std::string> Read(std::string_view text, const Walk& fields);
+  // Whether the text gave a record. Whatever is wrong with it goes into `fault`.
+  static bool Read(std::string_view text, const Walk& fields, std::string& fault);
 
  private:
-  RecordIO(nlohmann::ordered_json& node, bool isReading, const char* key)
-      : node_(node), isReading_(isReading), key_(key) {}
+  RecordIO(nlohmann::ordered_json& node, bool isReading, const char* key, std::string& fault)
+      : node_(node), isReading_(isReading), key_(key), fault_(fault) {}
 
   bool Has(const char* key) const;
   RecordIO Member(const char* key);
@@ -87,6 +87,7 @@ class RecordIO {
   nlohmann::ordered_json& node_;
   bool isReading_;
   const char* key_;
+  std::string& fault_;
 };
 
 // Compact JSON.
@@ -95,14 +96,15 @@ std::string ToJson(Record record) {
   return RecordIO::Write([&](RecordIO& io) { record.Fields(io); });
 }
 
-// Nothing unless the text is a sound record; `error` then says why.
+// Nothing unless the text reads as a record. `error` is left empty only when none of the text was given up.
 template <class Record>
 std::optional<Record> FromJson(std::string_view text, std::string* error = nullptr) {
   Record record{};
-  const auto failure = RecordIO::Read(text, [&](RecordIO& io) { record.Fields(io); });
-  if (!failure) return record;
-  if (error) *error = *failure;
-  return std::nullopt;
+  std::string fault;
+  const bool isRead = RecordIO::Read(text, [&](RecordIO& io) { record.Fields(io); }, fault);
+  if (error) *error = fault;
+  if (!isRead) return std::nullopt;
+  return record;
 }
 
 // Whether a list holds exactly `count` records, each with its position as its ID.

@@ -18,8 +18,7 @@ void StoreText(const std::string& key, const std::string& text) {
 
 void PutAside(const std::string& key, const std::string& error) {
   const std::string aside = pref::Damaged(key);
-  Warn(fmt::format(R"(The record "{}" is damaged ({}) and starts afresh. Its text is kept as "{}".)", key, error,
-                   aside));
+  Warn(fmt::format(R"(The record "{}" is damaged ({}). Its text is kept as "{}".)", key, error, aside));
   Prefs().SetString(aside, StoredText(key));
   StoreText(key, "");
 }

@@ -18,14 +18,16 @@ void Save(const std::string& key, const Record& record) {
   StoreText(key, ToJson(record));
 }
 
-// Nothing when the key is missing or empty, or its text was damaged and has been put aside.
+// Nothing when the key is missing or empty, or its text cannot be read. A text with any damage is put aside.
 template <class Record>
 std::optional<Record> Load(const std::string& key) {
   const std::string text = StoredText(key);
   if (text.empty()) return std::nullopt;
   std::string error;
   std::optional<Record> record = FromJson<Record>(text, &error);
-  if (!record) PutAside(key, error);
+  if (error.empty()) return record;
+  PutAside(key, error);
+  if (record) Save(key, *record);
   return record;
 }
 
