@@ -94,7 +94,10 @@ TEST_F(TutorialTest, TeachesANewcomerInEveryLanguageAndRunsOnIntoTheFirstCastle)
     pupil().BeginAsNewcomer();
     std::set<std::string> read;
     pupil().PlayUntil([&] {
-      for (const std::string& text : Bubbles()) read.insert(text);
+      for (const TextBubble* bubble : Tutor().activeTutorialBubbles) {
+        read.insert(bubble->text->text());
+        EXPECT_GT(bubble->bg->dimensions.y, bubble->text->size().y) << bubble->text->text();
+      }
       return false;
     });
 

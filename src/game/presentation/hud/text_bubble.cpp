@@ -3,6 +3,7 @@
 #include "engine/core/tween.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/text.h"
+#include "game/shell/fonts/fallback_font_manager.h"
 
 namespace bw {
 namespace {
@@ -14,11 +15,13 @@ constexpr float kRise = 45;
 }  // namespace
 
 void TextBubble::CreateTextBubble(const std::string& bubbleText, Color bubbleColor, Vec3 bubblePos) {
-  const Vec2 size = text->PreferredSize(bubbleText, kMaxTextWidth);
   // The box stays as wide as the limit, so that the lines break where they were measured to.
   text->SetBox({kMaxTextWidth, 0});
   text->SetWrap(true);
   text->SetText(bubbleText);
+  // Left to the frame's end, a change of font could break the lines anew after the plate has been fitted to them.
+  FallbackFontManager::Instance->ApplyFallbackIfNeeded(*text);
+  const Vec2 size = text->PreferredSize(bubbleText, kMaxTextWidth);
   Fit({std::min(size.x, kMaxTextWidth), size.y}, kMargin, bubbleColor, 30);
 
   // A long text about a card of the top row would reach off the screen.
