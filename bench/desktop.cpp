@@ -70,7 +70,7 @@ Rows MeasureLaunch() {
            "at most 1.5 times", game <= 1.5 * empty}};
 }
 
-// During the intro, while the picture moves and the music plays.
+// During the intro, which has a moving picture and music.
 Rows MeasureMinimised() {
   Desktop desktop;
   const TempFolder profile;

@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <map>
 #include <thread>
 
 #include "engine/core/scenes.h"
-#include "engine/core/world.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/window.h"
 #include "game/shell/data/heist_data_manager.h"
@@ -158,7 +158,7 @@ Rows MeasureFrames() {
 
   visit([] {}, [&] { game.Wait(18); });
   for (const char* name : {scene::kMain, scene::kMap, scene::kLessons, scene::kGuildMaster, scene::kHideout}) {
-    if (World::Current().HasScene(name)) visit([&] { game.GoToScene(name); }, lookAround);
+    visit([&] { game.GoToScene(name); }, lookAround);
   }
   for (int number = 0; number < kHeists; ++number) {
     visit([&] { EnterHeist(game, number); }, [&] { PlayHeist(game, number); });

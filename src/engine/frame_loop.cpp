@@ -13,7 +13,7 @@ using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
 // After a stall the game goes on from where it was, rather than jumping past its animations. A minimised game steps
-// this rarely too: often enough to keep its music fed.
+// this rarely too: often enough to finish what it is sending.
 constexpr Duration kLongestFrame{0.1};
 
 void Deliver(Window::Events events) {
@@ -25,16 +25,17 @@ void Deliver(Window::Events events) {
 }  // namespace
 
 void RunFrameLoop(App& app, Window& window) {
-  const Device& device = Device::Current();
+  Device& device = Device::Current();
   Clock::time_point previous = Clock::now();
   Clock::time_point due = previous;
   while (!device.wantsToQuit()) {
     Deliver(window.PollEvents());
+    device.isMinimized = window.isMinimized();
     const Clock::time_point now = Clock::now();
     app.Step(std::min<Duration>(now - std::exchange(previous, now), kLongestFrame).count());
     if (window.Paint()) window.Show();
 
-    const Duration period = window.isMinimized() ? kLongestFrame : Duration(1.0 / device.targetFrameRate);
+    const Duration period = device.isMinimized ? kLongestFrame : Duration(1.0 / device.targetFrameRate);
     due = std::max(due + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
     std::this_thread::sleep_until(due);
   }

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/log.h"
+#include "engine/platform/device.h"
 
 namespace bw {
 namespace {
@@ -35,6 +37,7 @@ Mixer::Mixer(AudioMode mode) {
 
 void Mixer::Follow(std::span<const Cue> cues) {
   if (!IsOpen()) return;
+  SetPaused(Device::Exists() && Device::Current().isMinimized);
   std::erase_if(channels_, [cues](const auto& entry) {
     return std::none_of(cues.begin(), cues.end(), [&entry](const Cue& cue) { return cue.id == entry.first; });
   });
@@ -76,6 +79,13 @@ bool Mixer::IsOpen() {
     if (!output_) Warn("there is no sound device; playing in silence");
   }
   return output_ != nullptr;
+}
+
+// A minimised game falls silent: mixing would cost more than all else that it still does.
+void Mixer::SetPaused(bool isPaused) {
+  if (std::exchange(isPaused_, isPaused) == isPaused) return;
+  ALCdevice* device = alcGetContextsDevice(output_.get());
+  isPaused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device);
 }
 
 void Mixer::Start(Channel& channel, const Cue& cue) {

@@ -39,10 +39,12 @@ class Mixer {
 
   static Output Open(AudioMode mode);
   bool IsOpen();
+  void SetPaused(bool isPaused);
   void Start(Channel& channel, const Cue& cue);
 
   std::future<Output> opening_;
   Output output_;
+  bool isPaused_ = false;
   std::map<const SoundInfo*, SampleBuffer> effects_;
   std::map<int, Channel> channels_;
 };

@@ -11,6 +11,7 @@ class Device : public Service<Device> {
   int targetFrameRate = 60;
   // A desktop's customary density; windows do not tell the true one.
   float dotsPerInch = 96;
+  bool isMinimized = false;
   // When the window gains (true) or loses the focus.
   Signal<bool> onFocus;
 
