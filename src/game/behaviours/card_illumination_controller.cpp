@@ -35,7 +35,9 @@ Routine CardIlluminationController::CoToggleIllumination(bool illuminated) {
     state().isIlluminated = illuminated;
     state().isPickpocketable = !illuminated;
     card->StartRoutine(CardUIUtility::CoFlipCard(card));
+    ++pendingSwitches_;
     co_await Seconds{kHalfAFlip};
+    --pendingSwitches_;
     illuminated ? ShowLit() : ShowDark();
   }
   UpdateLockState(*card);
@@ -79,14 +81,12 @@ void CardIlluminationController::CheckIllumination() {
   CheckLightState();
   if (!state().isIlluminated || state().isSelected || state().canIlluminate) return;
   if (std::ranges::any_of(CardsWithIDs(state().illuminatedByCards), BurnsOffPath)) return;
-  valueInLight_ = state().currentValue;
   StartRoutine(CoToggleIllumination(false));
 }
 
-void CardIlluminationController::RestoreIllumination() {
-  const bool wasDark = !state().isIlluminated;
-  UpdateIllumination();
-  if (wasDark && state().isIlluminated && card->IsSpoiltByLight()) state().currentValue = valueInLight_;
+bool CardIlluminationController::IsLightSettled() {
+  return std::ranges::none_of(Table().cards.ByColumn(),
+                              [](const Card* card) { return card->illuminationController->pendingSwitches_ > 0; });
 }
 
 void CardIlluminationController::CheckLightState() {

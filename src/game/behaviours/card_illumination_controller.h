@@ -11,18 +11,19 @@ class CardIlluminationController : public CardComponent {
   Routine CoToggleIllumination(bool illuminated);
   // Lit when a burning light source has registered it; a light source is never put out by this.
   void UpdateIllumination();
-  // One of its light sources has joined the path, and has left it again.
+  // One of its light sources has joined the path.
   void CheckIllumination();
-  void RestoreIllumination();
   // Shows a glow on each side that faces a burning light source.
   void CheckLightState();
+  // No card of the board is in the first half of a flip. Until then, light and sight may still change values.
+  static bool IsLightSettled();
 
  private:
+  void OnSpawned() override { pendingSwitches_ = 0; }
   void ShowLit();
   void ShowDark();
 
-  // What a skill card was worth when the path took its light: lighting it anew would forget a trap's raise.
-  int valueInLight_ = 0;
+  int pendingSwitches_ = 0;
 };
 
 }  // namespace bw

@@ -15,7 +15,7 @@ void SetBuffed(Card& guard, bool buffed) {
   guard.cardUI->ToggleStateIcon(CardUI::StateIcons::buffedByDog, buffed);
 }
 
-bool IsHeldByADog(const Card& guard) {
+bool CheckIfBuffedByAnotherDog(const Card& guard) {
   return std::ranges::any_of(Table().cards.ByColumn(), [&guard](const Card* card) {
     const auto* dog = card->Get<DogBehavior>();
     return dog && HasID(dog->guardsBuffedByThisCard, guard.ID());
@@ -24,9 +24,14 @@ bool IsHeldByADog(const Card& guard) {
 
 }  // namespace
 
+std::vector<Ref<Card>> DogBehavior::GetCardsToBuff() const {
+  std::vector<Ref<Card>> guards = Table().cards.Beside(card->cell());
+  std::erase_if(guards, [](const Card* other) { return !other->cardState->IsWatchingHuman(); });
+  return guards;
+}
+
 void DogBehavior::BuffGuards() {
-  for (Card* guard : Table().cards.Beside(card->cell())) {
-    if (!guard->cardState->IsWatchingHuman()) continue;
+  for (Card* guard : GetCardsToBuff()) {
     AddID(guardsBuffedByThisCard, guard->ID());
     SetBuffed(*guard, true);
   }
@@ -41,7 +46,7 @@ void DogBehavior::DebuffGuards() {
 void DogBehavior::UpdateBuffedGuardList() {
   std::erase_if(guardsBuffedByThisCard, [](int id) { return !Table().cardIDManager->GetCardByID(id); });
   for (Card* guard : CardsWithIDs(guardsBuffedByThisCard)) {
-    if (!card->cell().SideOf(guard->cell())) Release(*guard);
+    if (!CheckIfNextToDog(*guard)) Release(*guard);
   }
 }
 
@@ -51,7 +56,7 @@ void DogBehavior::Release(Card& guard) {
 }
 
 void DogBehavior::DropUnheldBuff(Card& guard) {
-  if (guard.cardState->isBuffedByDog && !IsHeldByADog(guard)) SetBuffed(guard, false);
+  if (guard.cardState->isBuffedByDog && !CheckIfBuffedByAnotherDog(guard)) SetBuffed(guard, false);
 }
 
 }  // namespace bw

@@ -20,6 +20,8 @@ class DogBehavior : public CardComponent {
   static void DropUnheldBuff(Card& guard);
 
  private:
+  std::vector<Ref<Card>> GetCardsToBuff() const;
+  bool CheckIfNextToDog(const Card& guard) const { return card->cell().SideOf(guard.cell()).has_value(); }
   void Release(Card& guard);
 };
 

@@ -6,9 +6,11 @@
 
 namespace bw {
 
+std::vector<Ref<Card>> IlluminationBehavior::GetCardsToIlluminated() const { return Table().cards.Beside(card->cell()); }
+
 void IlluminationBehavior::LightNeighbours(bool includePath) {
   if (!state().isIlluminated) return;
-  for (Card* neighbour : Table().cards.Beside(card->cell())) {
+  for (Card* neighbour : GetCardsToIlluminated()) {
     CardState& other = *neighbour->cardState;
     AddID(other.illuminatedByCards, card->ID());
     AddID(state().illuminatingCards, other.ID);

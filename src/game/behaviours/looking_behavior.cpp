@@ -111,7 +111,7 @@ LookingDir LookingBehavior::GetNewLookingDir(const Card& newCardToLookAt) const 
 }
 
 void LookingBehavior::ChangeLookingDirToCard(const Card& newCardToLookAt) {
-  TurnTo({GetNewLookingDir(newCardToLookAt)});
+  ChangeLookingDirToDir(GetNewLookingDir(newCardToLookAt));
   ShowSuspicion();
 }
 

@@ -44,6 +44,7 @@ class LookingBehavior : public CardComponent {
   // Looks that way instead: what comes into sight is revealed, and what drops out of it is tested again.
   void TurnTo(std::vector<LookingDir> dirs);
   LookingDir GetNewLookingDir(const Card& newCardToLookAt) const;
+  void ChangeLookingDirToDir(LookingDir newDir) { TurnTo({newDir}); }
   // Looks only toward that card, and wonders.
   void ChangeLookingDirToCard(const Card& newCardToLookAt);
   void ShowSuspicion();

@@ -34,7 +34,7 @@ Routine TrapBehavior::CoActivateTrap() {
   StartRoutine(CoPlayTrapSound());
   if (trapType == TrapType::Alarm) RaiseNeighbours();
   if (trapType == TrapType::Noise) TurnLookers();
-  if (trapType == TrapType::Light) StartRoutine(CoDisplayEffect("FireTrapParticle", 0.35f, card, 60));
+  if (trapType == TrapType::Light) StartRoutine(CoDisplayFireTrap());
   co_await Seconds{0.5f};
   if (trapType == TrapType::Light) LightNeighbours();
 }
@@ -44,7 +44,7 @@ void TrapBehavior::RaiseNeighbours() {
     if (!IsWithinReach(*target) || target->Is(CardType::Hide)) continue;
     cardsAlarmedByThisTrap.push_back(target->ID());
     target->valueController->UpdateCardValue(kAlert, true);
-    StartRoutine(CoDisplayEffect("AlertParticle", 0.3f, target, 0));
+    StartRoutine(CoDisplayAlert(target));
     Mark(*target);
   }
 }
@@ -53,7 +53,7 @@ void TrapBehavior::LightNeighbours() {
   for (Card* target : Table().cards.Beside(card->cell())) {
     if (!IsWithinReach(*target) || target->cardState->isIlluminated) continue;
     cardsAlarmedByThisTrap.push_back(target->ID());
-    StartRoutine(CoDisplayEffect("LittleFireParticle", 0.35f, target, 0));
+    StartRoutine(CoDisplayLittleFire(target));
     Log(fmt::format("light Card: {}", target->ID()));
     // A doused light stays dark, and would never lose the mark.
     target->cardState->isLightTrapped = !target->cardState->exstinctByWaterArrow;
@@ -62,7 +62,7 @@ void TrapBehavior::LightNeighbours() {
 }
 
 void TrapBehavior::TurnLookers() {
-  StartRoutine(CoDisplayEffect("FlyParticle", 0.3f, card, -50));
+  StartRoutine(CoDisplayFlys());
   for (Card* looker : Table().cards.ByColumn()) {
     if (!looker->cardState->IsWatching()) continue;
     cardsAlarmedByThisTrap.push_back(looker->ID());

@@ -42,6 +42,10 @@ class TrapBehavior : public CardComponent {
   bool SetMark(Card& target, bool marked);
   void ShowSprung(bool sprung);
   Routine CoDisplayDebris();
+  Routine CoDisplayFlys() { return CoDisplayEffect("FlyParticle", 0.3f, card, -50); }
+  Routine CoDisplayAlert(Ref<Card> cardToAlert) { return CoDisplayEffect("AlertParticle", 0.3f, cardToAlert, 0); }
+  Routine CoDisplayFireTrap() { return CoDisplayEffect("FireTrapParticle", 0.35f, card, 60); }
+  Routine CoDisplayLittleFire(Ref<Card> over) { return CoDisplayEffect("LittleFireParticle", 0.35f, over, 0); }
   Routine CoDisplayEffect(std::string effect, float delay, Ref<Card> over, float rise);
   Routine CoPlayTrapSound();
 

@@ -54,7 +54,7 @@ void CountTrap(const TrapBehavior& trap) {
 }
 
 void OnDailyEnded(bool escaped) {
-  const int streak = escaped ? Prefs().GetInt(pref::kDailysWonInARow) + 1 : 0;
+  const int streak = escaped ? SaturatingAdd(Prefs().GetInt(pref::kDailysWonInARow), 1) : 0;
   Prefs().SetInt(pref::kDailysWonInARow, streak);
   Prefs().Save();
   if (!escaped) return;

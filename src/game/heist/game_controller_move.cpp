@@ -115,8 +115,8 @@ Routine GameController::CoStep(Move* move) {
     Audio().Play("exit");
     feats::OnExitReached(card);
   }
-  co_await CoClearCell(move);
   cardPlayer->cardPlayerUI->UpdatePlayerUI(0);
+  co_await CoClearCell(move);
 
   uiController->UpdateDeckDisplay(-1);
   StartRoutine(cardPlayer->cardPlayerUI->CoMoveParticle(GetPlayerMovementDir(move->from().cell, move->to().cell)));
@@ -185,6 +185,7 @@ Routine GameController::CoClearCell(Move* move) {
 void GameController::TakeChest(Card& chest, size_t step) {
   const int amount = chest.cardState->currentValue * chest.cardState->currentCardMultiplier;
   Collect(chest, amount, kMostChestGems, step);
+  cardPlayer->cardPlayerUI->UpdatePlayerUI(0);
   feats::OnChestTaken(amount);
   chestCollected = true;
   chestScore = chest.cardState->currentValue;

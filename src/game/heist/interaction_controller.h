@@ -43,6 +43,7 @@ class InteractionController : public GestureListener {
 
   Routine CoDisplayConfirmIcon(Vec2 finger);
   Routine CoDisplayTooltipIcon(Vec2 finger);
+  void CoDisplayToolTip(CardType type, float iconHeight);
   void ShowBubble(std::string_view term, Vec3 at);
   void ConfirmTutorialMove();
   void HideIcons();

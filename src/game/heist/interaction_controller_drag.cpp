@@ -71,10 +71,13 @@ void InteractionController::LiftDraggedCard() {
 }
 
 void InteractionController::EndDrag(Card* droppedOn) {
+  const bool isPlayed = droppedOn && !droppedOn->IsInSlot();
+  // A flick can reach its target before the card has left the tray.
+  if (isPlayed && drag_ == Drag::InTray) LiftDraggedCard();
   drag_ = Drag::None;
   Table().CloseInput();
   draggedCard_->cardUI->ToggleDrag(false);
-  StartRoutine(droppedOn && !droppedOn->IsInSlot() ? abilityController_->CoUseAbilityCard(draggedCard_, droppedOn)
+  StartRoutine(isPlayed ? abilityController_->CoUseAbilityCard(draggedCard_, droppedOn)
                                                    : MoveCardToOrgPosition(draggedCard_));
   abilityPreviewController_->ResetHighlights(draggedCard_);
 }

@@ -53,7 +53,7 @@ void InteractionController::OnLongPress(const Gesture& gesture) {
   // The board may have closed while the finger rested.
   if (!Table().TakesInput()) return;
   if (!card->IsThief()) {
-    ShowBubble(fmt::format("cardDesc.{}", Name(card->cardType)), {0, iconHeight + 50, 0});
+    CoDisplayToolTip(card->cardType, iconHeight);
   } else if (Table().selectedCards.size() < 2) {
     ShowBubble(ThiefHintTerm(), {0, 0, 0});
   } else if (CurrentGameMode() == GameMode::Tutorial) {
@@ -91,6 +91,10 @@ Routine InteractionController::CoDisplayTooltipIcon(Vec2 finger) {
   tween::Fade(toolTipIcon_->sprite, 1, 0.2f, Ease::OutBounce);
   toolTipIcon_->animator->PlayFromFrame(1);
   Audio().Play("tooltipBook");
+}
+
+void InteractionController::CoDisplayToolTip(CardType type, float iconHeight) {
+  ShowBubble(fmt::format("cardDesc.{}", Name(type)), {0, iconHeight + 50, 0});
 }
 
 void InteractionController::ShowBubble(std::string_view term, Vec3 at) {

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/platform/terms.h"
+#include "game/presentation/cardview/card_ui.h"
 #include "heist_test.h"
 
 namespace bw {
@@ -65,6 +66,15 @@ TEST_F(BoardInput, AHoldExplainsAndTheNextTapCounts) {
   game->Wait(2);
   EXPECT_EQ(Path(), "23");
   EXPECT_TRUE(Table().TakesInput());
+}
+
+TEST_F(BoardInput, AFlickedCardLeavesNoShadowStepBehind) {
+  player().Stage({"@ Guard< . / . . . / . . .", 0, 0, "Cloak5"});
+  ASSERT_TRUE(CardAt(2).cardUI->shadowStepParticle);
+  game->Drag(Driver::ScreenPosition(*Table().inventoryCards[0]), ScreenAt(1), 0.02);
+  player().AwaitTurn();
+  EXPECT_EQ(Table().stealth, 5);
+  EXPECT_FALSE(CardAt(2).cardUI->shadowStepParticle);
 }
 
 TEST_F(BoardInput, StaysClosedUntilASlowCutIsDone) {

@@ -46,10 +46,6 @@ std::string Snapshot() {
   return text;
 }
 
-// What such a card watches stays seen as it joins, but not once anything has it tested again. So while one is on the
-// path, taking other cards back need not be exact.
-bool IsGlovedLooker(const Card* card) { return card->cardState->canLook && card->cardState->hasClimbingGloves; }
-
 class Undo : public HeistTest {
  protected:
   // Lays what it can of the path and takes it back, card by card or all at once.
@@ -64,7 +60,6 @@ class Undo : public HeistTest {
     SCOPED_TRACE("path " + Path());
     while (!Table().selectedCards.empty()) {
       player().Tap(atOnce ? *Table().cardPlayer : Table().PathEnd());
-      if (std::ranges::any_of(Table().selectedCards, IsGlovedLooker)) continue;
       ASSERT_EQ(Snapshot(), before[Table().selectedCards.size()]) << "back at " << Path();
     }
   }
@@ -79,6 +74,10 @@ TEST_F(Undo, IsExactWhereReactionsOverlap) {
       {{"@ Torch Guard_ / . . . / . NoiseTrap .", 4}, "258"},
       // A trap raises a lit sneak, which then loses its light.
       {{"@ AlarmTrap Sneak / . . Torch / . . .", 4}, "26"},
+      // A poisoned card is worth 0 with its light and without.
+      {{"@ Torch Door-1 / . . . / . . ."}, "2"},
+      // What a gloved owl watches is tested again while the owl is on the path.
+      {{"@ Owl>* Treasure / . . Torch / . . ."}, "26"},
       // Two traps mark one card.
       {{"@ AlarmTrap . / AlarmTrap Treasure . / . . .", 4}, "24"},
   };
@@ -95,12 +94,25 @@ TEST_F(Undo, GivesBackTheSilentStepsThatWereSpent) {
   TryAndTakeBack("2369", false);
 }
 
+TEST_F(Undo, PutsOutATorchThatALightTrapRekindled) {
+  player().Stage({"@ LightTrap Torch / . . Treasure / . . Guard^", 4, 0, "WaterArrow"});
+  player().Use(0, CardAt(3));
+  // As the turn's end would.
+  StateAt(3).exstinctByWaterArrow = false;
+  const std::string before = Snapshot();
+
+  player().Tap("2");
+  EXPECT_TRUE(StateAt(3).isIlluminated && StateAt(6).isIlluminated && StateAt(6).isVisible);
+  EXPECT_EQ(CardAt(6).cardUI->cardValueText->text(), "3");
+  player().Tap("2");
+  EXPECT_EQ(Snapshot(), before);
+}
+
 TEST_F(Undo, IsExactOnRandomBoards) {
-  // No exit and no numbing poison: a lit card that equipment has brought down to 0 drifts upward, as it may.
   const std::vector<std::string> words = {
       ".",      "Torch",    "Torch",   "Torch", "Guard",  "Guard2", "Warden",    "Overseer",  "Dog",      "Owl",
       "Sneak2", "Treasure", "Traitor", "Hide",  "Chest3", "Door",   "AlarmTrap", "LightTrap", "NoiseTrap"};
-  const std::vector<std::string> equipment = {"Boots2", "WaterArrow9", "NoiseArrow9", "BlindingPowder9", "RagePoison9"};
+  const std::vector<std::string> equipment = {"Boots2", "WaterArrow9", "NoiseArrow9", "BlindingPowder9", "RagePoison9", "NumbingPoison9"};
   std::mt19937 dice(7);
   for (int round = 0; round < 300 && !HasFailure(); ++round) {
     StagedTable table{

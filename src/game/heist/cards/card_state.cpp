@@ -80,13 +80,17 @@ void CardState::UpdateIllumination() {
 void CardState::CheckIfCardIncreasesPathValue() { card->cardUI->TogglePathIcon(Table().RaisesMultiplier(*card)); }
 
 void CardState::CheckFreeSneak() {
+  CheckFreeSneak(Table().BeforePathEnd());
+  if (canLook && Get<LookingBehavior>()->currentLookingDirs.empty()) isFreeSneak = true;
+}
+
+void CardState::CheckFreeSneak(const Card& lastSelectedCard) {
   isFreeSneak = false;
   if (isIlluminated) isPickpocketable = false;
-  if (!canLook) return;
-  const LookingBehavior& sight = *Get<LookingBehavior>();
-  const Cell from = Table().BeforePathEnd().cell();
-  if (sight.LooksAwayFrom(from)) isPickpocketable = true;
-  isFreeSneak = sight.MissesApproachFrom(from);
+  const auto* sight = Get<LookingBehavior>();
+  if (!sight || !sight->LooksAwayFrom(lastSelectedCard.cell())) return;
+  isPickpocketable = true;
+  isFreeSneak = sight->MissesApproachFrom(lastSelectedCard.cell());
 }
 
 void CardState::ClearCardState() {

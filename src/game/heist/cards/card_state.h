@@ -110,6 +110,8 @@ class CardState : public Component, public CardStateData {
   void CheckIfCardIncreasesPathValue();
   // Decides, for the card that has just joined the path, whether it was approached from behind.
   void CheckFreeSneak();
+  // The same for a step from that card, but blindness does not count.
+  void CheckFreeSneak(const Card& lastSelectedCard);
   // Forgets what lasts for one move or one ability only.
   void ClearCardState();
 

@@ -46,11 +46,6 @@ bool SpendSilentStep() {
   return true;
 }
 
-// Then other cards are in mid-flip, and their values are not final until it is over.
-bool ChangesLight(const Card& card) {
-  return card.cardState->canIlluminate || (card.cardState->isTrap && card.Get<TrapBehavior>()->HasLitCards());
-}
-
 void PlayJoiningSounds(const Card& card) {
   const CardState& state = *card.cardState;
   Audio().Play(fmt::format("turn{}", Table().selectedCards.size()));
@@ -64,6 +59,7 @@ void PlayJoiningSounds(const Card& card) {
 
 Routine CardSelectionController::CoCheckPreviewForCard(Ref<Card> cardToCheck) {
   Audio().Play("cardSelection");
+  exposureAtLength_.at(Table().selectedCards.size()).Take();
   if (cardToCheck->cardState->hasClimbingGloves) {
     Select(*cardToCheck);
     CoAddCardToSeletedCards(*cardToCheck);
@@ -172,7 +168,7 @@ void CardSelectionController::CoAddCardToSeletedCards(Card& cardToAdd) {
   if (table.selectedCards.size() == 2 && !table.cardPlayer->cardState->isHighlighted) {
     table.cardPlayer->ToggleHighlight(true);
   }
-  StartRoutine(table.previewUIController->CoUpdatePreviewUI(ChangesLight(cardToAdd), true, false));
+  StartRoutine(table.previewUIController->CoUpdatePreviewUI(cardToAdd.cardState->canIlluminate, true, false));
   if (CurrentGameMode() == GameMode::Tutorial) AdvanceTutorial(cardToAdd);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "game/heist/path/exposure_snapshot.h"
 
 namespace bw {
 
@@ -36,6 +38,9 @@ class CardSelectionController : public Component {
   void LowerLeavingCards(size_t stopAt);
   Routine CoUndoReactions(Ref<Card> card);
   Routine CoRemoveCardFromSelectedCards(Ref<Card> cardToRemove, bool isDelayed, bool canUpdatePreview);
+
+  // The board as it stood when the path last had that many cards.
+  std::array<ExposureSnapshot, kCellCount> exposureAtLength_;
 };
 
 // The lookers answer a disturbance at this card: those that watch it raise the alarm, then those beside it turn.

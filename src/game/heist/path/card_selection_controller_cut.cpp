@@ -51,20 +51,12 @@ Routine CardSelectionController::CoDeselectCard(Ref<Card> cardToDeselect) {
   LowerLeavingCards(stopAt);
   co_await Seconds{0.21f};
 
-  // Once a light has come back, values change until the flips are over; the last preview must not come before that.
-  bool waitsForLight = false;
   for (size_t i = path.size(); i-- > stopAt;) {
     const Ref<Card> card = path[i];
-    waitsForLight |= card->cardState->canIlluminate;
     Audio().Play("cardSelection");
     card->cardState->isSelected = card->cardState->isFreeSneak = false;
-    if (card->cardState->hasClimbingGloves) {
-      // It stirred nothing, but what it watched may have been tested while it did not count.
-      UpdateVisibilityOffPath(card->cardState->lookingAtCards);
-    } else {
-      co_await CoUndoReactions(card);
-    }
-    StartRoutine(CoRemoveCardFromSelectedCards(card, waitsForLight, i == stopAt));
+    if (!card->cardState->hasClimbingGloves) co_await CoUndoReactions(card);
+    StartRoutine(CoRemoveCardFromSelectedCards(card, card->cardState->canIlluminate, i == stopAt));
   }
 }
 
@@ -85,7 +77,7 @@ Routine CardSelectionController::CoUndoReactions(Ref<Card> card) {
   CalmLookers(*card);
   UpdateVisibilityOffPath(card->cardState->lookingAtCards);
   for (Card* lit : CardsWithIDs(card->cardState->illuminatingCards)) {
-    if (!lit->cardState->isSelected) lit->illuminationController->RestoreIllumination();
+    if (!lit->cardState->isSelected) lit->illuminationController->UpdateIllumination();
   }
   if (auto* dog = card->Get<DogBehavior>()) dog->BuffGuards();
   if (auto* trap = card->Get<TrapBehavior>()) {
@@ -106,6 +98,10 @@ Routine CardSelectionController::CoRemoveCardFromSelectedCards(Ref<Card> cardToR
   ClearPathMarks(*cardToRemove);
 
   if (isDelayed) co_await Seconds{0.25f};
+  if (canUpdatePreview) {
+    co_await Until{CardIlluminationController::IsLightSettled};
+    exposureAtLength_.at(table.selectedCards.size()).Restore();
+  }
   StartRoutine(table.previewUIController->CoUpdatePreviewUI(false, false, !canUpdatePreview));
   cardToRemove->valueController->RemoveCard();
 }

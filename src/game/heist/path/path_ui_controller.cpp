@@ -26,11 +26,13 @@ LineRenderer& AddLine(GameObject& parent, float width) {
 
 void PathUIController::Awake() { RegisterEndCap(kEndCap, {"pathLine", "pathBack", "pathFront"}); }
 
-void PathUIController::UpdatePathHighlight(PreviewColor pathColor) {
-  if (!path_) {
-    path_ = AddLine(gameObject(), kWidth);
-    thread_ = AddLine(path_->gameObject(), kThreadWidth);
-  }
+void PathUIController::CreatePathHighlight(PreviewColor pathColor) {
+  path_ = AddLine(gameObject(), kWidth);
+  thread_ = AddLine(path_->gameObject(), kThreadWidth);
+  CoUpdatePathHighlight(pathColor);
+}
+
+void PathUIController::CoUpdatePathHighlight(PreviewColor pathColor) {
   const GameController& table = Table();
   path_->points = {table.SlotPosition(table.cardPlayer->cell())};
   for (const Card* card : table.selectedCards) path_->points.push_back(table.SlotPosition(card->cell()));

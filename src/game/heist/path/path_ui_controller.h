@@ -12,8 +12,9 @@ class PathUIController : public Component {
  public:
   bool pathCreated() const { return path_; }
 
-  // Draws the path as it stands, above everything raised so far; creates the line when there is none.
-  void UpdatePathHighlight(PreviewColor pathColor);
+  // Both draw the path as it stands, above everything raised so far: with a new line, and with the one there is.
+  void CreatePathHighlight(PreviewColor pathColor);
+  void CoUpdatePathHighlight(PreviewColor pathColor);
   void ResetPath();
   void UpdatePathOrder(int layer);
 

@@ -2,6 +2,7 @@
 #include "game/heist/path/preview_ui_controller.h"
 
 #include "engine/platform/preference_store.h"
+#include "game/behaviours/card_illumination_controller.h"
 #include "game/behaviours/looking_behavior.h"
 #include "game/heist/cards/card_visibility_controller.h"
 #include "game/heist/contract_thief.h"
@@ -17,6 +18,7 @@ namespace bw {
 Routine PreviewUIController::CoUpdatePreviewUI(bool isDelayed, bool cardAdded, bool pathOnly) {
   if (!pathOnly) CancelReopening();
   if (isDelayed) co_await Seconds{0.25f};
+  if (!pathOnly) co_await Until{CardIlluminationController::IsLightSettled};
   GameController& table = Table();
   Card& thief = *table.cardPlayer;
 
@@ -70,6 +72,16 @@ Routine PreviewUIController::CoReopenInput() {
   Prefs().SetBool(pref::kHasShownMiniTutShadowStep, true);
   Prefs().Save();
   Table().tutorialController->ShowMiniTut();
+}
+
+std::vector<Ref<Card>> PreviewUIController::GetCardsToCheck() const {
+  std::vector<Ref<Card>> reachable = Table().cards.ByColumn();
+  std::erase_if(reachable, [](const Card* card) { return card->cardState->isSelected || !Table().CanStepTo(*card); });
+  return reachable;
+}
+
+bool PreviewUIController::CheckFreeSneakForPath(const Card& cardToCheck) const {
+  return cardToCheck.Get<LookingBehavior>()->MissesApproachFrom(Table().BeforePathEnd().cell());
 }
 
 bool PreviewUIController::CheckFreeSneakForCard(const Card& cardToCheck) const {

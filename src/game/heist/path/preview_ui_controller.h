@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
 #include "game/presentation/cardview/icard_ui.h"
 
@@ -22,7 +24,11 @@ class PreviewUIController : public Component {
 
   // The stealth with which the thief would reach the next card: a hiding place refills only at the path's end.
   int StealthForNextCard() const;
+  // The cards that the path can go on to.
+  std::vector<Ref<Card>> GetCardsToCheck() const;
+  // Whether a looker would miss the step onto it: as the next card, and as the path's last.
   bool CheckFreeSneakForCard(const Card& cardToCheck) const;
+  bool CheckFreeSneakForPath(const Card& cardToCheck) const;
 
   void RemoveAllPreviewHighlights();
   void RemovAllShadowSteps(bool excludeSelected);
@@ -33,6 +39,7 @@ class PreviewUIController : public Component {
   void CheckShadowStep();
   bool CanSlipPast(const Card& card) const;
   void ShowOnBoard();
+  void UpdatePreviewHighlights(const std::vector<Ref<Card>>& selectableCards);
   void ColorReachableEnemy(Card& enemy, int cost);
   void ShowOnPath();
   PreviewColor PathColor() const;

@@ -26,24 +26,32 @@ void DropHighlight(Card& card) {
 
 void PreviewUIController::ShowOnBoard() {
   const GameController& table = Table();
-  const bool isDeadEnd = table.isDead && table.selectedCards.size() > 1;
-  if (isDeadEnd) Log("DEAD:" + std::to_string(table.selectedCards.size()));
-  if (isDeadEnd || table.PathEnd().IsOpenExit()) {
+  const bool isAtExit = table.PathEnd().IsOpenExit();
+  if (isAtExit || (table.isDead && table.selectedCards.size() > 1)) {
+    if (!isAtExit) Log("DEAD:" + std::to_string(table.selectedCards.size()));
     RemoveAllPreviewHighlights();
     RemovAllShadowSteps(true);
     return;
   }
   for (Card* card : table.cards.ByColumn()) {
-    if (card->IsThief()) continue;
-    const CardState& state = *card->cardState;
-    if (!state.isSelected) card->cardUI->UpdateCardValueForPreview(card->MultiplierOnPath(table.cardMultiplier));
-    if (state.isSelected || !table.CanStepTo(*card)) {
-      if (state.isPreviewHighlighted) DropHighlight(*card);
-    } else if (state.isEnemy) {
-      ColorReachableEnemy(*card, state.previewValue);
+    if (card->IsThief() || card->cardState->isSelected) continue;
+    card->cardUI->UpdateCardValueForPreview(card->MultiplierOnPath(table.cardMultiplier));
+  }
+  const std::vector<Ref<Card>> reachable = GetCardsToCheck();
+  for (Card* card : reachable) {
+    if (card->cardState->isEnemy) {
+      ColorReachableEnemy(*card, card->cardState->previewValue);
     } else {
       card->TogglePreviewHighlight(true, MoodColor());
     }
+  }
+  UpdatePreviewHighlights(reachable);
+}
+
+void PreviewUIController::UpdatePreviewHighlights(const std::vector<Ref<Card>>& selectableCards) {
+  for (Card* card : Table().cards.ByColumn()) {
+    if (card->IsThief() || !card->cardState->isPreviewHighlighted) continue;
+    if (std::ranges::count(selectableCards, card, &Ref<Card>::get) == 0) DropHighlight(*card);
   }
 }
 
@@ -69,7 +77,8 @@ void PreviewUIController::ShowOnPath() {
   const GameController& table = Table();
   if (table.selectedCards.empty()) return table.pathUIController->ResetPath();
   table.cardPlayer->cardPlayerUI->UpdatePlayerHighlightColor();
-  table.pathUIController->UpdatePathHighlight(PathColor());
+  PathUIController& line = *table.pathUIController;
+  line.pathCreated() ? line.CoUpdatePathHighlight(PathColor()) : line.CreatePathHighlight(PathColor());
 }
 
 PreviewColor PreviewUIController::PathColor() const {
@@ -77,7 +86,7 @@ PreviewColor PreviewUIController::PathColor() const {
   if (Table().isDead) return Red;
   if (!last.isEnemy) return MoodColor();
   if (Table().currentStealth >= 0) return Green;
-  if (!last.isDeadly || last.isFreeSneak) return Yellow;
+  if (!last.isDeadly || CheckFreeSneakForPath(*last.card)) return Yellow;
   return last.IsPassedOver() ? Green : Red;
 }
 
