@@ -6,7 +6,9 @@
 
 namespace bw {
 
-std::vector<Ref<Card>> IlluminationBehavior::GetCardsToIlluminated() const { return Table().cards.Beside(card->cell()); }
+std::vector<Ref<Card>> IlluminationBehavior::GetCardsToIlluminated() const {
+  return Table().cards.Beside(card->cell());
+}
 
 void IlluminationBehavior::LightNeighbours(bool includePath) {
   if (!state().isIlluminated) return;

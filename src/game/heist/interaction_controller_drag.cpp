@@ -78,7 +78,7 @@ void InteractionController::EndDrag(Card* droppedOn) {
   Table().CloseInput();
   draggedCard_->cardUI->ToggleDrag(false);
   StartRoutine(isPlayed ? abilityController_->CoUseAbilityCard(draggedCard_, droppedOn)
-                                                   : MoveCardToOrgPosition(draggedCard_));
+                        : MoveCardToOrgPosition(draggedCard_));
   abilityPreviewController_->ResetHighlights(draggedCard_);
 }
 

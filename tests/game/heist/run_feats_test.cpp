@@ -91,7 +91,8 @@ TEST_F(RunTest, EarnsTheAchievements) {
   for (const auto& [name, path, rounds] : cases) {
     for (const StagedTable& round : rounds) {
       Walk(round, path);
-      const auto earned = Database(game->dataDir() / "game-services.db", "").Run("SELECT achievement FROM achievements");
+      const auto earned =
+          Database(game->dataDir() / "game-services.db", "").Run("SELECT achievement FROM achievements");
       EXPECT_EQ(std::ranges::count(earned, std::vector{Database::Value(name)}), &round == &rounds.back()) << name;
     }
   }

@@ -112,7 +112,8 @@ TEST_F(Undo, IsExactOnRandomBoards) {
   const std::vector<std::string> words = {
       ".",      "Torch",    "Torch",   "Torch", "Guard",  "Guard2", "Warden",    "Overseer",  "Dog",      "Owl",
       "Sneak2", "Treasure", "Traitor", "Hide",  "Chest3", "Door",   "AlarmTrap", "LightTrap", "NoiseTrap"};
-  const std::vector<std::string> equipment = {"Boots2", "WaterArrow9", "NoiseArrow9", "BlindingPowder9", "RagePoison9", "NumbingPoison9"};
+  const std::vector<std::string> equipment = {"Boots2",          "WaterArrow9", "NoiseArrow9",
+                                              "BlindingPowder9", "RagePoison9", "NumbingPoison9"};
   std::mt19937 dice(7);
   for (int round = 0; round < 300 && !HasFailure(); ++round) {
     StagedTable table{
