@@ -7,13 +7,14 @@
 namespace bw {
 namespace {
 
+// `ranking` holds whole rows, so that the top of a list is read in one sweep and not from all over the file.
 // `tally` counts the players at each score, so that a rank far down a long list costs no walk through the list.
 constexpr char kSchema[] = R"(
   CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY);
   CREATE TABLE IF NOT EXISTS scores (
-    list INTEGER NOT NULL, user INTEGER NOT NULL, name TEXT NOT NULL, score INTEGER NOT NULL, chest INTEGER NOT NULL,
-    equipment TEXT NOT NULL, UNIQUE (list, user));
-  CREATE INDEX IF NOT EXISTS ranking ON scores (list, score DESC, chest DESC);
+    entry INTEGER PRIMARY KEY, list INTEGER NOT NULL, user INTEGER NOT NULL, name TEXT NOT NULL,
+    score INTEGER NOT NULL, chest INTEGER NOT NULL, equipment TEXT NOT NULL, UNIQUE (list, user));
+  CREATE INDEX IF NOT EXISTS ranking ON scores (list, score DESC, chest DESC, entry, user, name, equipment);
   CREATE TABLE IF NOT EXISTS tally (
     list INTEGER, score INTEGER, players INTEGER NOT NULL, PRIMARY KEY (list, score)) WITHOUT ROWID;
   CREATE TRIGGER IF NOT EXISTS entered AFTER INSERT ON scores BEGIN
@@ -74,7 +75,8 @@ void ScoreBook::Enter(ScoreList list, const ScoreRow& run) {
   database_->Transaction([&] {
     Run("DELETE FROM scores WHERE list = ? AND user = ? AND (score, chest) < (?, ?)",
         {KeyOf(list), run.user, run.score, run.chest});
-    Run("INSERT INTO scores VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING",
+    Run("INSERT INTO scores (list, user, name, score, chest, equipment) VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO "
+        "NOTHING",
         {KeyOf(list), run.user, run.name, run.score, run.chest, run.equipment});
   });
 }

@@ -1,5 +1,6 @@
 #include "server/score_routes.h"
 
+#include <fmt/format.h>
 #include <httplib.h>
 
 #include <limits>
@@ -11,8 +12,6 @@
 
 namespace bw {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 constexpr int kHighestScore = 9999;
 // One contract thief pays for every guard that he passes, and may leave in debt.
@@ -32,17 +31,27 @@ ScoreRow UploadedRun(ScoreBook& book, const RequestFields& fields, int lowestSco
           fields.Number("chest", 0, kHighestScore)};
 }
 
+// The rows are written straight out: building a JSON tree of a long list would take most of the reply's time.
+std::string JsonText(const std::string& text) { return nlohmann::json(text).dump(); }
+
+std::string DailyRow(const ScoreRow& row) {
+  return fmt::format(R"({{"userID":"{}","username":{},"dailyScore":"{}","dailyChest":"{}","rank":"{}","replayID":""}})",
+                     row.user, JsonText(row.name), row.score, row.chest, row.rank);
+}
+
+std::string ContractRow(const ScoreRow& row) {
+  return fmt::format(R"({{"userid":{},"username":{},"score":{},"chest":{},"rank":{},"replay":"","equipmentCards":{}}})",
+                     row.user, JsonText(row.name), row.score, row.chest, row.rank, JsonText(row.equipment));
+}
+
+std::string JsonArray(const std::vector<ScoreRow>& rows, std::string (*write)(const ScoreRow&)) {
+  std::string text;
+  for (const ScoreRow& row : rows) text.append(text.empty() ? "" : ",").append(write(row));
+  return '[' + text + ']';
+}
+
 std::string DailyTable(const std::vector<ScoreRow>& rows) {
-  Json table = Json::array();
-  for (const ScoreRow& row : rows) {
-    table.push_back({{"userID", std::to_string(row.user)},
-                     {"username", row.name},
-                     {"dailyScore", std::to_string(row.score)},
-                     {"dailyChest", std::to_string(row.chest)},
-                     {"rank", std::to_string(row.rank)},
-                     {"replayID", ""}});
-  }
-  return Json{{"dailyHighscores", std::move(table)}}.dump();
+  return fmt::format(R"({{"dailyHighscores":{}}})", JsonArray(rows, DailyRow));
 }
 
 std::string NewID(ScoreBook& book, const RequestFields&) { return std::to_string(book.IssueID()); }
@@ -63,21 +72,11 @@ std::string UploadDaily(ScoreBook& book, const RequestFields& fields) {
 }
 
 std::string ContractList(ScoreBook& book, const RequestFields& fields) {
-  // A player finds their own rank only by finding their row. This many still fit the largest reply that the game takes.
-  constexpr int kMostRows = 4000;
+  // A player finds their own rank only by finding their row. This many are still sent, and read, within a frame.
+  constexpr int kMostRows = 1000;
   const ScoreList list{fields.Day(), Thief(fields)};
-  Json table = Json::array();
-  for (const ScoreRow& row : book.Top(list, kMostRows)) {
-    table.push_back({{"userid", row.user},
-                     {"username", row.name},
-                     {"score", row.score},
-                     {"chest", row.chest},
-                     {"rank", row.rank},
-                     {"replay", ""},
-                     {"equipmentCards", row.equipment}});
-  }
-  return Json{{"contractData", {{"players", book.CountPlayers(list)}, {"contractHighscores", std::move(table)}}}}
-      .dump();
+  return fmt::format(R"({{"contractData":{{"players":{},"contractHighscores":{}}}}})", book.CountPlayers(list),
+                     JsonArray(book.Top(list, kMostRows), ContractRow));
 }
 
 std::string UploadContract(ScoreBook& book, const RequestFields& fields) {

@@ -90,15 +90,21 @@ TEST_F(ScoreServerTest, StartsWithItsTimeAndReadableEmptyLists) {
 
 TEST_F(ScoreServerTest, RanksEachPlayersBestRunByScoreAndThenChest) {
   std::map<std::string, std::string> ids;
-  for (const auto& [name, score, chest] : std::vector<std::tuple<std::string, int, int>>{
-           {"A", 9, 9}, {"B", 12, 2}, {"C", 12, 3}, {"'); DROP", 12, 2}, {"A", 10, 1}, {"C", 11, 9}, {"E", 100, 0}}) {
+  for (const auto& [name, score, chest] : std::vector<std::tuple<std::string, int, int>>{{"A", 9, 9},
+                                                                                         {"B", 12, 2},
+                                                                                         {"C", 12, 3},
+                                                                                         {R"('); DROP "\)", 12, 2},
+                                                                                         {"A", 10, 1},
+                                                                                         {"C", 11, 9},
+                                                                                         {"E", 100, 0}}) {
     if (!ids.contains(name)) ids[name] = client.NewID();
     EXPECT_EQ(client.Upload(kDailyUpload, ids[name], score, chest, {{"username", name}}).status, 200);
   }
   client.Upload(kDailyUpload, ids["A"], 500, 1, {{"date", "2026-3-8"}});
   client.Upload(kContractUpload, ids["A"], 500, 1);
 
-  EXPECT_THAT(client.DailyRows(), ElementsAre("1 E 100/0", "2 C 12/3", "3 B 12/2", "3 '); DROP 12/2", "5 A 10/1"));
+  EXPECT_THAT(client.DailyRows(),
+              ElementsAre("1 E 100/0", "2 C 12/3", "3 B 12/2", R"(3 '); DROP "\ 12/2)", "5 A 10/1"));
   for (const auto& [name, id] : ids)
     EXPECT_THAT(client.DailyRows(), testing::Contains(client.DailyRows(kOwnScore + id).at(0)));
 }

@@ -24,6 +24,11 @@ class GameTest : public testing::Test {
     game = std::make_unique<Driver>(std::move(options));
   }
 
+  static int TimesShown(const std::string& text) { return std::ranges::count(Driver::Texts(), text); }
+  bool ComesToShow(const std::string& text) {
+    return game->WaitUntil([&] { return TimesShown(text) > 0; }, 10);
+  }
+
   std::unique_ptr<Driver> game;
 
  private:

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/scenes.h"
-#include "engine/graphics/camera.h"
 #include "game/heist/interaction_controller.h"
 #include "game/presentation/tutorial/tutorial_controller.h"
 #include "game/shell/scene_names.h"
 #include "support/heist_player.h"
+#include "support/menu_player.h"
 
 namespace bw {
 namespace {
@@ -42,12 +42,7 @@ std::string Whereabouts() {
 
 void TutorialPlayer::BeginAsNewcomer() {
   if (!game_.isStarted()) game_.Start();
-  game_.WaitForScene(scene::kMain);
-  const Vec2 screen{MainCamera().screenWidth(), MainCamera().screenHeight()};
-  game_.Tap(screen / 2.0f);
-  game_.Wait(3);
-  game_.Drag(screen * Vec2{0.5f, 0.8f}, screen * Vec2{0.5f, 0.4f});
-  game_.PressWhenReady("Tutorial");
+  MenuPlayer(game_).PressOnMainMenu(MainScreen::Map, "Tutorial");
   game_.WaitForScene(scene::kGame);
 }
 

@@ -27,7 +27,7 @@ std::optional<DailyHighscoreTable> ReadDailyList(const std::string& body) {
 
 std::optional<DailyHighscoreTable> ReadOwnDailyScore(const std::string& body) {
   const std::string text = WithoutWhitespace(body);
-  return text == "empty" ? DailyHighscoreTable() : ReadDailyList(text);
+  return text == "empty" || text == "null" ? DailyHighscoreTable() : ReadDailyList(text);
 }
 
 std::optional<ContractData> ReadContractList(const std::string& body) {

@@ -42,14 +42,14 @@ class Daily : public OnlineTest {
 TEST_F(Daily, TwoPlayersGetOneDealAndSeeEachOthersScores) {
   serverNow = DateTime(2026, 12, 17, 20, 15, 30);
   PressDaily();
-  GiveName("Wren");
+  MenuPlayer(*game).GiveName("Wren");
   const std::vector<std::string> deal = FirstDeal();
   EXPECT_EQ(deal[0], SeededDeckCreator::GetSeededDeckJson(20261217));
   WinWith(30);
 
   Join({.seed = 99, .now = {2031, 5, 5}});
   PressDaily();
-  GiveName("Rook");
+  MenuPlayer(*game).GiveName("Rook");
   game->Back();
   EXPECT_EQ(FirstDeal(), deal);
   WinWith(50);

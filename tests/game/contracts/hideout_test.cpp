@@ -4,12 +4,16 @@
 #include "engine/core/scenes.h"
 #include "engine/graphics/clip.h"
 #include "engine/graphics/sprite.h"
+#include "engine/input/input.h"
 #include "engine/platform/language.h"
 #include "game/frontend/contracts/contracts_manager.h"
+#include "game/frontend/hideout/contracts_highscore_ui_controller.h"
+#include "game/frontend/hideout/contracts_menu_controller.h"
 #include "game/frontend/hideout/hideout_thief_item_controller.h"
 #include "game/heist/deck/seeded_deck_creator.h"
 #include "game/online/score_upload.h"
 #include "game/shell/data/stolen_goods_manager.h"
+#include "game/shell/menu/back_key_target.h"
 #include "online_test.h"
 
 namespace bw {
@@ -69,7 +73,7 @@ TEST_F(Hideout, TwoPlayersPayEquipPlayAndAreRanked) {
   game->PressWhenReady("Cancle");
   EXPECT_EQ(Prefs().GetString(pref::kUserID), "");
   game->PressWhenReady("Play");
-  GiveName("Wren");
+  MenuPlayer(*game).GiveName("Wren");
   game->Back();
   game->WaitForScene(scene::kGame);
   EXPECT_EQ(ActiveContractThief(), ContractThief::GrowingEquipment);
@@ -80,7 +84,7 @@ TEST_F(Hideout, TwoPlayersPayEquipPlayAndAreRanked) {
   UnlockTheHare();
   game->SkipTime(20h);
   game->PressWhenReady("Play");
-  GiveName("Rook");
+  MenuPlayer(*game).GiveName("Rook");
   game->WaitForScene(scene::kGame);
   EXPECT_EQ(Prefs().GetString(pref::kContractDeck), SeededDeckCreator::GetSeededDeckJson(20243171));
   WinWith(30);
@@ -166,9 +170,41 @@ TEST_F(Hideout, TheListsCoverThreeDaysAndTakeAnyRow) {
   const int thief = ContractsManager::GeneratePossibleContracts(kDay.AddDays(-2))[2];
   EXPECT_THAT(server.Requests("getHighscores").back().target,
               testing::EndsWith(fmt::format("day=15&thiefid={}", thief)));
+
+  // Of two requests on their way, only the later may settle.
+  auto& list = *FindObject(menu_name::kContractHighscore)->Get<ContractsHighscoreUIController>();
+  int settled = 0;
+  list.onSettled.Connect(list, [&settled] { ++settled; });
+  for (const int daysAgo : {1, 0}) list.UpdateContract(kDay.AddDays(-daysAgo), thief);
+  game->Wait(1);
+  EXPECT_EQ(settled, 1);
+
   game->Back();
   game->PressWhenReady("Back");
   game->WaitForScene(scene::kMain);
+}
+
+TEST_F(Hideout, ALateListNeverShowsUnderAnotherContract) {
+  Enter(0);
+  auto& board = *FindObject("shakeAnchor")->GetInChildren<ContractsMenuController>().at(0);
+  AnswerWithPlayers(1, "Late");
+  // The probe is answered, and the list is on its way.
+  board.ShowSlot(1, false);
+  game->Step();
+  Break("/probe", ServerFault::Error500);
+  board.ShowSlot(2, false);
+  EXPECT_FALSE(ComesToShow("Late1"));
+}
+
+TEST_F(Hideout, LeavingWhileAnIDIsFetchedKeepsThePlayerUnknown) {
+  UnlockTheHare();
+  game->Wait(3);
+  game->FingerDown(Driver::FindButton("Play").value().position);
+  Input().Push({InputEvent::Kind::Back});
+  game->FingerUp();
+  game->WaitForScene(scene::kMain);
+  EXPECT_EQ(server.Requests("getID").size(), 1u);
+  EXPECT_EQ(Prefs().GetString(pref::kUserID), "");
 }
 
 TEST_F(Hideout, StaysUsableWhateverTheServerDoes) {

@@ -7,6 +7,7 @@
 #include "game/shell/scene_names.h"
 #include "support/bot.h"
 #include "support/game_test.h"
+#include "support/menu_player.h"
 
 namespace bw {
 
@@ -38,12 +39,6 @@ class OnlineTest : public GameTest {
     Web().longestTimeout = std::chrono::seconds(10);
   }
 
-  void GiveName(const std::string& name) {
-    ASSERT_TRUE(game->WaitUntil([] { return Driver::FindButton("SaveUserName").has_value(); }));
-    game->Type(name);
-    game->PressWhenReady("SaveUserName");
-  }
-
   // Leaves with the chest and that much gold, and waits for the upload.
   void WinWith(int gold) {
     HeistPlayer player(*game);
@@ -52,11 +47,6 @@ class OnlineTest : public GameTest {
     player.Tap("23");
     player.Move();
     game->Wait(12);
-  }
-
-  static int TimesShown(const std::string& text) { return std::ranges::count(Driver::Texts(), text); }
-  bool ComesToShow(const std::string& text) {
-    return game->WaitUntil([&] { return TimesShown(text) > 0; }, 10);
   }
 
   std::atomic<DateTime> serverNow = DriverOptions().now;

@@ -21,13 +21,6 @@ class ChestTest : public GuildTest {
     static_cast<CurrentUnlock&>(Store().inventory()[slot]) = {true, type, rank};
     Store().Save();
   }
-
-  void OpenFromShelf(int slot) {
-    Drag(Workshop().inventoryCards[slot], Workshop().chestSlot);
-    game->Press("Open");
-    TapOn(4);
-    Settle();
-  }
 };
 
 TEST_F(ChestTest, AWonChestUnlocksACardThatTheNextHeistDeals) {
@@ -35,15 +28,12 @@ TEST_F(ChestTest, AWonChestUnlocksACardThatTheNextHeistDeals) {
   game->Wait(10);
   Visit(Menu::chests);
   ASSERT_TRUE(Workshop().inventoryCards[0]);
-  OpenFromShelf(0);
+  Player().OpenFromShelf(0);
 
   game->Press("OpenEquipment");
-  Settle();
-  Select(1);
-  game->Press("Unlock");
-  TapOn(6);
-  Settle();
-  Drag(Carousel().selectionSlot, Carousel().inventorySlots[2]);
+  Player().Settle();
+  Player().UnlockCard(1);
+  Player().Drag(Carousel().selectionSlot, Carousel().inventorySlots[2]);
 
   game->Relaunch(Driver::Exit::Killed);
   EXPECT_EQ(Loadout(), "0,1");
@@ -64,7 +54,7 @@ TEST_F(ChestTest, AnInterruptedOpeningLeavesTheChestOrItsLootExactlyOnce) {
       Store().Save();
       Visit(Menu::chests);
       game->Press("Open");
-      TapOn(taps);
+      Player().TapOn(taps);
       if (!isKilled) {
         game->Back();
         game->WaitForScene(scene::kMain);
@@ -87,8 +77,8 @@ TEST_F(ChestTest, OnlyTheFirstChestIsHelpedToAnInsignia) {
   Shelve(0, kDailyHeistID, 0);
   Shelve(3, kContractHeistID, 0);
   Visit(Menu::chests);
-  OpenFromShelf(0);
-  OpenFromShelf(3);
+  Player().OpenFromShelf(0);
+  Player().OpenFromShelf(3);
 
   EXPECT_EQ(Record(1).unlockRequirements[0].insigniaAmountCollected, 1);
   EXPECT_EQ(StolenGoodsManager::Instance->GetTotalAmountOfStolenGoodsFromHeist({kDailyHeistID}), 2);
@@ -100,20 +90,20 @@ TEST_F(ChestTest, StrayDragsAndPressesChangeNothing) {
   Shelve(0, 1, 4);
   Shelve(1, 2, 9);
   Visit(Menu::chests);
-  Drag(Workshop().inventoryCards[0], Workshop().inventorySlots[3]);
+  Player().Drag(Workshop().inventoryCards[0], Workshop().inventorySlots[3]);
   EXPECT_FALSE(Store().workSlot().hasChest);
 
-  Drag(Workshop().inventoryCards[0], Workshop().chestSlot);
+  Player().Drag(Workshop().inventoryCards[0], Workshop().chestSlot);
   const std::string stored = Prefs().GetString(pref::kChestData);
-  Drag(Workshop().chestSlot, Workshop().inventorySlots[0]);
-  Drag(Workshop().inventoryCards[1], Workshop().chestSlot);
+  Player().Drag(Workshop().chestSlot, Workshop().inventorySlots[0]);
+  Player().Drag(Workshop().inventoryCards[1], Workshop().chestSlot);
   EXPECT_EQ(Prefs().GetString(pref::kChestData), stored);
   EXPECT_EQ(At(Workshop().currentUnlockChest), At(Workshop().chestSlot));
   EXPECT_EQ(At(Workshop().inventoryCards[1]), At(Workshop().inventorySlots[1]));
 
   game->Press("OpenEquipment");
   game->Press("Open");
-  Settle();
+  Player().Settle();
   EXPECT_FALSE(FindObject("UnlockOverlay"));
 }
 
@@ -124,7 +114,7 @@ TEST_F(ChestTest, AnUnreadableSlotIsEmptyAndSparesTheOthers) {
   Launch();
   Visit(Menu::chests);
   for (const int slot : {0, 2, 3}) EXPECT_FALSE(Workshop().inventoryCards[slot]) << slot;
-  OpenFromShelf(1);
+  Player().OpenFromShelf(1);
   EXPECT_EQ(StatisticsManager::Instance->statistics.chestsOpened, 1);
 }
 
@@ -170,10 +160,7 @@ TEST_F(ChestTest, ChestsFromOpenCastlesUnlockEveryCastleAndCard) {
 
   Visit(Menu::equipment);
   for (int id = 1; id < Equipment::kCount; ++id) {
-    Select(id);
-    game->Press("Unlock");
-    TapOn(6);
-    Settle();
+    Player().UnlockCard(id);
     EXPECT_TRUE(Record(id).isUnlocked) << id;
   }
   EXPECT_TRUE(std::ranges::none_of(LootController::GetLootForChest(0, 12), &Drop::IsInsignia));

@@ -43,21 +43,21 @@ TEST_F(EquipmentTest, DragsFillSwapAndEmptyTheLoadout) {
     NewProfile({.game = {.screenWidth = width, .screenHeight = height}});
     VisitWith("0");
     const auto& slots = Carousel().inventorySlots;
-    Select(2);
-    Drag(Carousel().selectionSlot, slots[2]);
+    Player().Select(2);
+    Player().Drag(Carousel().selectionSlot, slots[2]);
     EXPECT_EQ(Loadout(), "0,2");
-    Select(1);
-    Drag(Carousel().selectionSlot, slots[0]);
+    Player().Select(1);
+    Player().Drag(Carousel().selectionSlot, slots[0]);
     EXPECT_EQ(Loadout(), "1,2") << "a swap";
-    Drag(slots[0], slots[1]);
+    Player().Drag(slots[0], slots[1]);
     EXPECT_TRUE(Carousel().inventoryCards[0]) << "a seated card goes back into its own slot";
-    Drag(slots[2], Carousel().selectionSlot);
+    Player().Drag(slots[2], Carousel().selectionSlot);
     EXPECT_EQ(Loadout(), "1");
-    Drag(slots[0], Carousel().selectionSlot);
+    Player().Drag(slots[0], Carousel().selectionSlot);
     EXPECT_EQ(Loadout(), "");
     EXPECT_EQ(Carousel().cardInSelectionSlot, Carousel().cards[1]);
-    Select(4);
-    Drag(Carousel().selectionSlot, slots[1]);
+    Player().Select(4);
+    Player().Drag(Carousel().selectionSlot, slots[1]);
     EXPECT_EQ(Loadout(), "") << "a locked card stays";
     game->Wait(1);
     ExpectTidy();
@@ -69,7 +69,7 @@ TEST_F(EquipmentTest, ASwipePicksThePassingCardsAndRestsWhereItEnds) {
   ScrollArea& scroll = *Carousel().scrollUI;
   // Together they overshoot the far end.
   for (int flicks = 0; flicks < 2; ++flicks) {
-    game->Drag(CarouselGrip(), CarouselGrip() - Vec2{340, 0}, 0.05);
+    game->Drag(GuildPlayer::CarouselGrip(), GuildPlayer::CarouselGrip() - Vec2{340, 0}, 0.05);
     game->Wait(1);
   }
   game->Wait(3);
@@ -80,7 +80,7 @@ TEST_F(EquipmentTest, ASwipePicksThePassingCardsAndRestsWhereItEnds) {
 
   // Past the card in the loadout, and most of the way to the next.
   scroll.SetOffset(500);
-  game->Drag(CarouselGrip(), CarouselGrip() + Vec2{210, 0}, 20);
+  game->Drag(GuildPlayer::CarouselGrip(), GuildPlayer::CarouselGrip() + Vec2{210, 0}, 20);
   game->Wait(3);
   EXPECT_NEAR(scroll.offset(), 120, 25);
   EXPECT_THAT(Driver::Texts(), Contains(Translate("cardType.RopeArrow") + "\n" + Translate("cardDesc.RopeArrow")));
@@ -109,14 +109,14 @@ TEST_F(EquipmentTest, ACardThatLeavesTheSlotUnderTheFingerIsNotDragged) {
 TEST_F(EquipmentTest, ASwipeOrAnUnlockDuringAMenuSwapDisturbsNothing) {
   VisitWith("0", 1);
   EquipmentDataManager::Instance->AddInsignia(0);
-  Select(1);
+  Player().Select(1);
   game->Press("OpenChests");
   game->Press("Unlock");
-  game->Drag(CarouselGrip(), CarouselGrip() - Vec2{170, 0}, 0.9);
+  game->Drag(GuildPlayer::CarouselGrip(), GuildPlayer::CarouselGrip() - Vec2{170, 0}, 0.9);
   game->Wait(0.7);
   EXPECT_GT(Selected(), 1);
   EXPECT_FALSE(Scene().canTap);
-  Settle();
+  Player().Settle();
   game->Wait(0.5);
   EXPECT_FALSE(Record(1).isUnlocked);
   EXPECT_EQ(Scene().Chests->localPosition.y, 0);
@@ -144,7 +144,7 @@ TEST_F(EquipmentTest, NoHastyFingerLocksTheInputOrStrandsACard) {
       }
       game->Step(dice() % 20);
     }
-    for (game->Wait(4); Scene().needToConfirmLoot || Scene().isCardUnlock; game->Wait(4)) TapOn(1);
+    for (game->Wait(4); Scene().needToConfirmLoot || Scene().isCardUnlock; game->Wait(4)) Player().TapOn(1);
     EXPECT_TRUE(Scene().canTap && Carousel().scrollUI->canScroll) << "round " << round;
     ExpectTidy();
   }

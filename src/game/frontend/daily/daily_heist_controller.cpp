@@ -1,5 +1,6 @@
 #include "game/frontend/daily/daily_heist_controller.h"
 
+#include "engine/core/log.h"
 #include "engine/core/tween.h"
 #include "engine/platform/preference_store.h"
 #include "engine/ui/dialogs.h"
@@ -27,8 +28,8 @@ constexpr float kFadeSeconds = 0.3f;
 }  // namespace
 
 Routine DailyHeistController::CoGetDailyHeist() {
-  UIUtility::ToggleButtons(false);
-  DisplayLoadOverlay();
+  ToggleMainUIInteraction(false);
+  CoDisplayLoadOverlay(kOverlayOrder);
   const auto probe = score_client::Probe();
   co_await probe.Done();
   const auto time = probe.WasAnswered() ? score_client::ServerTime() : ServerCall<DateTime>();
@@ -37,15 +38,19 @@ Routine DailyHeistController::CoGetDailyHeist() {
   if (!time.Answer()) co_return GiveUp();
   serverTime = *time.Answer();
 
-  const std::optional<DateTime> fixed = DateTime::Parse(Prefs().GetString(pref::kFixedDailyTime));
-  if (!fixed || fixed->date() != serverTime.date()) {
-    Prefs().SetString(pref::kFixedDailyTime, serverTime.ToString());
-    Prefs().Save();
-  } else if (Prefs().GetBool(pref::kHasDoneDailyDeck)) {
-    co_return ShowResults();
-  }
-  if (user::IsKnown()) co_return LoadDaily();
+  const bool isSameDay = FixTheDay();
+  if (isSameDay && Prefs().GetBool(pref::kHasDoneDailyDeck)) co_return ShowResults();
+  if (user::IsKnown()) co_return CoLoadDaily();
   co_await CoLoadUsernameMenu();
+}
+
+bool DailyHeistController::FixTheDay() {
+  const std::optional<DateTime> stored = DateTime::Parse(Prefs().GetString(pref::kFixedDailyTime));
+  const bool isSameDay = stored && stored->date() == serverTime.date();
+  fixedDailyTime = isSameDay ? *stored : serverTime;
+  Prefs().SetString(pref::kFixedDailyTime, fixedDailyTime.ToString());
+  Prefs().Save();
+  return isSameDay;
 }
 
 void DailyHeistController::ShowResults() {
@@ -60,15 +65,13 @@ Routine DailyHeistController::CoLoadUsernameMenu() {
   const std::optional<int> id = call.Answer();
   if (!id) co_return GiveUp();
   user::StoreID(*id);
-  auto& menu = Instantiate<UsernameMenuController>(BuildUsernameMenu, mainAnchor);
-  menu.onNamed.Connect(*this, [this] { LoadDaily(); });
-  menu.Open();
+  Instantiate<UsernameMenuController>(BuildUsernameMenu, mainAnchor).Setup(*this);
 }
 
-void DailyHeistController::LoadDaily() {
+void DailyHeistController::CoLoadDaily() {
   // The name menu has switched them on as it closed.
-  UIUtility::ToggleButtons(false);
-  Prefs().SetString(pref::kDailyDeck, SeededDeckCreator::GetSeededDeckJson(DateSeed(serverTime)));
+  ToggleMainUIInteraction(false);
+  Prefs().SetString(pref::kDailyDeck, SeededDeckCreator::GetSeededDeckJson(DateSeed(fixedDailyTime)));
   Prefs().SetBool(pref::kHasDoneDailyDeck, true);
   SetGameMode(GameMode::Daily);
   Prefs().Save();
@@ -79,13 +82,16 @@ void DailyHeistController::LoadDaily() {
 
 // This also reopens a daily heist that has been played.
 void DailyHeistController::GiveUp() {
+  Log("The daily heist could not be started.");
   Prefs().SetBool(pref::kHasDoneDailyDeck, false);
   Prefs().Save();
-  UIUtility::ToggleButtons(true);
+  ToggleMainUIInteraction(true);
 }
 
-void DailyHeistController::DisplayLoadOverlay() {
-  overlay = AddRect(*mainAnchor, kBlack.WithA(0), kBeyondAnyScreen, {0, 0, -2}, kOverlayOrder);
+void DailyHeistController::ToggleMainUIInteraction(bool active) { UIUtility::ToggleButtons(active); }
+
+void DailyHeistController::CoDisplayLoadOverlay(int layer) {
+  overlay = AddRect(*mainAnchor, kBlack.WithA(0), kBeyondAnyScreen, {0, 0, -2}, layer);
   tween::Fade(overlay, 0.5f, kFadeSeconds, Ease::OutSine);
   StartBusyIndicator();
 }

@@ -14,15 +14,18 @@ namespace bw {
 void DailyResultMenuController::Display() {
   switchButton->Bind("Switch", *this, &DailyResultMenuController::Switch);
   ShowEmptyDay();
-  Open();
+  StartRoutine(CoToggle(true));
 }
 
 void DailyResultMenuController::OnOpened() {
   if (!hasSwitched_) LoadScores();
 }
 
+void DailyResultMenuController::OnClosing() { scrollUI->content->SetActive(false); }
+
 void DailyResultMenuController::Switch() {
   isToday = !isToday;
+  specificTime = time.AddDays(-1);
   hasSwitched_ = true;
   ShowEmptyDay();
   LoadScores();
@@ -40,7 +43,7 @@ void DailyResultMenuController::ShowEmptyDay() {
   if (isToday) {
     DisplayTimeForNextDaily();
   } else {
-    descText->SetText(ShownDay().ToShortDate(DeviceLanguage()));
+    descText->SetText(specificTime.ToShortDate(DeviceLanguage()));
   }
 }
 
@@ -53,12 +56,12 @@ void DailyResultMenuController::DisplayTimeForNextDaily() {
 void DailyResultMenuController::LoadScores() {
   listRequest_.Stop();
   playerRequest_.Stop();
-  listRequest_ = StartRoutine(CoDisplayDailyScores());
-  playerRequest_ = StartRoutine(CoDisplayPlayerScore());
+  listRequest_ = StartRoutine(CoDisplayDailyScores(!isToday));
+  playerRequest_ = StartRoutine(CoDisplayPlayerScore(!isToday));
 }
 
-Routine DailyResultMenuController::CoDisplayDailyScores() {
-  const auto call = score_client::DailyList(ShownDay());
+Routine DailyResultMenuController::CoDisplayDailyScores(bool showSpecificDate) {
+  const auto call = score_client::DailyList(showSpecificDate ? specificTime : time);
   co_await call.Done();
   const std::optional<DailyHighscoreTable> table = call.Answer();
   if (!table) co_return errorText->SetText(Translate("error.highscores.load"));
@@ -71,8 +74,8 @@ Routine DailyResultMenuController::CoDisplayDailyScores() {
   }
 }
 
-Routine DailyResultMenuController::CoDisplayPlayerScore() {
-  const auto call = score_client::OwnDailyScore(ShownDay());
+Routine DailyResultMenuController::CoDisplayPlayerScore(bool showSpecificDate) {
+  const auto call = score_client::OwnDailyScore(showSpecificDate ? specificTime : time);
   co_await call.Done();
   const std::optional<DailyHighscoreTable> table = call.Answer();
   if (!table) co_return playerErrorText->SetText(Translate("daily.player.error"));

@@ -20,21 +20,24 @@ class DailyResultMenuController : public RopeMenu {
   Ref<ScrollArea> scrollUI;
   Ref<ResultItemController> playerScore;
   bool isToday = true;
+  // Yesterday, once it has been asked for.
+  DateTime specificTime;
   // The server's, as the menu was opened.
   DateTime time;
 
   void Display();
+  Routine CoToggle(bool display) { return CoToggleMenu(display); }
   // Between today and yesterday.
   void Switch();
 
  private:
   void OnOpened() override;
-  DateTime ShownDay() const { return time.AddDays(isToday ? 0 : -1); }
+  void OnClosing() override;
   void ShowEmptyDay();
   void DisplayTimeForNextDaily();
   void LoadScores();
-  Routine CoDisplayDailyScores();
-  Routine CoDisplayPlayerScore();
+  Routine CoDisplayDailyScores(bool showSpecificDate);
+  Routine CoDisplayPlayerScore(bool showSpecificDate);
 
   RoutineHandle listRequest_, playerRequest_;
   bool hasSwitched_ = false;

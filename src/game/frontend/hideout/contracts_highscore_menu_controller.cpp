@@ -56,7 +56,10 @@ Routine ContractsHighscoreMenuController::CoDisplay() {
   if (isOpen()) Setup(Calendar::Now());
 }
 
-void ContractsHighscoreMenuController::OnClosing() { contractsMenuController->SlideCornerButtons(false); }
+void ContractsHighscoreMenuController::OnClosing() {
+  contractsMenuController->SlideCornerButtons(false);
+  contractsHighscoreUIController->scrollUI->content->SetActive(false);
+}
 
 void ContractsHighscoreMenuController::Setup(DateTime date) {
   currentDate = date;
@@ -71,7 +74,7 @@ void ContractsHighscoreMenuController::Setup(DateTime date) {
     tabs[index].image->SetSprite(ThiefPortrait(currentThiefCards[index]));
     tween::Fade(tabs[index].image, 1, kFadeSeconds, Ease::OutSine);
   }
-  UpdateContract(0);
+  ShowList(0);
 }
 
 void ContractsHighscoreMenuController::StepDay(int days) {
@@ -81,10 +84,10 @@ void ContractsHighscoreMenuController::StepDay(int days) {
 void ContractsHighscoreMenuController::ChooseThief(int index) {
   if (!currentDate || !canUpdate || index == selectedContractID) return;
   canUpdate = false;
-  UpdateContract(index);
+  ShowList(index);
 }
 
-void ContractsHighscoreMenuController::UpdateContract(int index) {
+void ContractsHighscoreMenuController::ShowList(int index) {
   selectedContractID = index;
   UpdateIndicator(index);
   contractsHighscoreUIController->UpdateContract(*currentDate, currentThiefCards[index]);

@@ -39,7 +39,7 @@ class ContractsHighscoreMenuController : public RopeMenu {
   void Setup(DateTime date);
   void StepDay(int days);
   void ChooseThief(int index);
-  void UpdateContract(int index);
+  void ShowList(int index);
   void UpdateIndicator(int index);
 };
 

@@ -52,7 +52,7 @@ void ContractsInfoUIController::UpdateInfoUI(HideoutThiefItemController& thiefIt
   if (contract.isUnlocked) {
     contractTimer = StartRoutine(CoUpdateContractTimer());
   } else {
-    contractsLockUIController->Show(ContractPrice::Parse(contract.unlockRequirement).value());
+    ShowPrice(ContractPrice::Parse(contract.unlockRequirement).value());
   }
 }
 
@@ -72,6 +72,29 @@ void ContractsInfoUIController::SlideStrip(bool skipAnimation) {
   } else {
     tween::MoveLocalX(thiefSlotUI, x, 0.3f, Ease::OutSine);
   }
+}
+
+void ContractsInfoUIController::ShowPrice(const ContractPrice& price) {
+  const ContractsLockUIController& lock = *contractsLockUIController;
+  lock.lockDescText->SetText(price.Describe());
+  lock.castleEmblem->SetSprite(price.castles.size() == 1 ? fmt::format("insignia{}", price.castles[0]) : "");
+  UpdateBarUI(price.amount, price.Available());
+}
+
+void ContractsInfoUIController::UpdateBarUI(int amountNeeded, int amountAvailable) {
+  constexpr float kFullBar = 377, kShortestBar = 40;
+  const ContractsLockUIController& lock = *contractsLockUIController;
+  const int held = std::min(amountAvailable, amountNeeded);
+  const int percent = RoundToInt(static_cast<float>(held) / static_cast<float>(amountNeeded) * 100);
+  const float width = std::max(percent * kFullBar / 100, kShortestBar);
+  lock.progressBar->dimensions.x = width;
+  lock.progressBar->gameObject().localPosition.x = (width - kFullBar) / 2;
+  lock.progressText->SetText(fmt::format("{}/{}", held, amountNeeded));
+
+  const bool isFull = percent >= 100;
+  lock.unlockButton->gameObject().SetActive(isFull);
+  lock.hintText->gameObject().SetActive(!isFull);
+  if (isFull) lock.indicatorAnimation->Display();
 }
 
 void ContractsInfoUIController::Unlock() {

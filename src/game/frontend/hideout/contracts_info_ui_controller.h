@@ -16,6 +16,7 @@ class HourGlassController;
 class Renderer;
 class Sprite;
 class Text;
+struct ContractPrice;
 
 // The sheet of the selected contract: its thief's rule and equipment, and then its price or the time that it has left.
 class ContractsInfoUIController : public Component {
@@ -42,6 +43,8 @@ class ContractsInfoUIController : public Component {
   void Start() override;
   void ShowThief();
   void SlideStrip(bool skipAnimation);
+  void ShowPrice(const ContractPrice& price);
+  void UpdateBarUI(int amountNeeded, int amountAvailable);
   void Unlock();
   void ShowTimeLeft(DateTime::Duration left);
   Routine CoUnlockAnimation();

@@ -9,13 +9,10 @@ class IndicatorAnimation;
 class SlicedSprite;
 class Sprite;
 class Text;
-struct ContractPrice;
 
 // What the panel shows of a locked contract: its price, and how near the player is to paying it.
 class ContractsLockUIController : public Component {
  public:
-  static constexpr float kFullBar = 377;
-
   Ref<Text> lockDescText, progressText;
   Ref<SlicedSprite> progressBar;
   Ref<Sprite> progressBarBg, castleEmblem;
@@ -23,11 +20,6 @@ class ContractsLockUIController : public Component {
   Ref<IndicatorAnimation> indicatorAnimation;
   // Stands in the button's place, and says where stolen goods come from.
   Ref<Text> hintText;
-
-  void Show(const ContractPrice& price);
-
- private:
-  void UpdateBarUI(int amountNeeded, int amountAvailable);
 };
 
 }  // namespace bw

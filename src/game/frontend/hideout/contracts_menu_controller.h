@@ -10,7 +10,8 @@ class ContractsLayerManager;
 class ContractsScoreUIController;
 class ContractsSelectionUIController;
 
-// The tag of the buttons on the board itself.
+// The buttons on the board itself. Menus only cover these: one that was switched off by its tag and then hidden, as
+// when a contract runs out, would stay off.
 inline constexpr char kContractButtonTag[] = "contractUIButton";
 
 // The contract board: it ties its parts together, and shows them once the day's contracts are known.

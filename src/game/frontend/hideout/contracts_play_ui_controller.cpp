@@ -65,7 +65,8 @@ Routine ContractsPlayUIController::CoLoadUsernameMenu() {
   co_await call.Done();
   contractsMenuController->ToggleAllButtons(true);
   const std::optional<int> id = call.Answer();
-  if (!id) co_return;
+  // The back key may have left meanwhile. An ID stored now would keep the player from ever being asked for a name.
+  if (!id || !LoadManager::Instance->canLoad) co_return;
   user::StoreID(*id);
   Instantiate<ContractsUsernameMenuController>(BuildContractsUsernameMenu).Setup(*this);
 }

@@ -67,11 +67,16 @@ void StolenGoodsMenuController::AddCard(int value, Vec3 at) {
   card.MoveToLayer(ContentOrder() + 1);
 }
 
-void StolenGoodsMenuController::OnClosing() { contractsMenuController->SlideCornerButtons(false); }
+void StolenGoodsMenuController::OnClosing() {
+  contractsMenuController->SlideCornerButtons(false);
+  content->SetActive(false);
+}
 
 void BuildStolenGoodsMenu(GameObject& root) {
   root.name = "StolenGoodsMenu";
   auto& menu = root.Add<StolenGoodsMenuController>();
+  menu.swings = false;
+  menu.slideEase = Ease::InOutSine;
   GameObject& body = BuildRopeMenu(menu, {.size = {1120, 1700}, .title = Translate("guildmaster.trash")});
   for (int castle = 0; castle < kCastleCount; ++castle) {
     const Vec3 at{castle % 2 == 0 ? -240 : 240, castle < 2 ? 620 : 470, 0};

@@ -4,8 +4,13 @@
 
 namespace bw {
 
+class DailyHeistController;
+
 // Asks for a name before the first daily heist. Cancelling gives up that day's start.
 class UsernameMenuController : public UsernamePrompt {
+ public:
+  void Setup(DailyHeistController& dailyHeistController);
+
  private:
   void OnCancelled() override;
 };

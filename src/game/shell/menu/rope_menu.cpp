@@ -27,7 +27,7 @@ Routine RopeMenu::CoDropIn() {
   if (state_ != State::Waiting) co_return;
   state_ = State::Open;
   LockSceneButtons();
-  StartRoutine(menuRopeAnimationController->CoSwingMenu());
+  if (swings) StartRoutine(menuRopeAnimationController->CoSwingMenu());
   tween::Fade(backdrop, kBackdropAlpha, kDropSeconds, Ease::OutSine);
   tween::MoveLocal(this, {0, 0, 0}, kDropSeconds, dropEase);
   co_await Seconds{kDropSeconds};
@@ -41,7 +41,7 @@ Routine RopeMenu::CoSlideOut() {
   OnClosing();
   tween::Kill(gameObject());
   tween::Fade(backdrop, 0, kSlideSeconds, Ease::InSine);
-  tween::MoveLocal(this, {0, kGoneY, 0}, kSlideSeconds, Ease::InSine);
+  tween::MoveLocal(this, {0, kGoneY, 0}, kSlideSeconds, slideEase);
   co_await Seconds{kSlideSeconds};
   OnClosed();
   Destroy(this);

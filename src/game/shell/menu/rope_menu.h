@@ -25,6 +25,8 @@ class RopeMenu : public Component, public BackKeyTarget {
   Ref<Renderer> backdrop;
 
   Ease dropEase = Ease::InOutSine;
+  Ease slideEase = Ease::InSine;
+  bool swings = true;
   // Whether it switches the scene's buttons off as it opens and on as it closes.
   bool locksButtons = true;
 
