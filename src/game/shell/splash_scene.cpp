@@ -32,7 +32,9 @@ void AddManagers(GameObject& root) {
 
 void BuildSplashScene(GameObject& root) {
   Dialogs::Current().theme = {"panel", "button", "loadIndicator", style::kInk, style::kInk, style::kCream};
-  AddSceneFrame(root).AddChild("Splash").Add<SplashController>();
+  // The controller wakes first, so that logging is off before the camera has its say.
+  GameObject& splash = root.AddChild("Splash").Add<SplashController>().gameObject();
+  splash.SetParent(AddSceneFrame(root), {0, 0, 0});
 
   BuildLoadManager(root.AddChild("LoadManager"));
   AddManagers<TextureManager, FallbackFontManager, AndroidBackButtonController>(root);
