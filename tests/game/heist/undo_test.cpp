@@ -28,6 +28,8 @@ std::string Describe(const Card& card) {
                   Numbers(std::set(card.cardUI->stateIconList.begin(), card.cardUI->stateIconList.end())));
   text += fmt::format(" shows {} watchers {}", card.cardUI->cardValueText->text(),
                       Numbers(std::set(s.lookedAtByCards.begin(), s.lookedAtByCards.end())));
+  if (!s.isSelected)
+    text += fmt::format(" tint {} {}", card.cardUI->cardValueText->color.r, card.cardUI->cardValueText->color.b);
   if (!s.canLook) return text;
   return text + fmt::format(" gazes {} follows {} {}", Numbers(card.Get<LookingBehavior>()->currentLookingDirs),
                             s.shouldFollow, Numbers(card.Get<FollowBehavior>()->cardToFollowIDs));

@@ -35,6 +35,7 @@ void ClearPathMarks(Card& card) {
   state.isCardThatCaughtThePlayer = state.isPicklocked = state.hasDoubleGoldValue = state.canPickup = false;
   state.isPickpocketable = state.canIlluminate || !state.isIlluminated;
   card.cardUI->RemoveStateIcon(CardUI::StateIcons::pickpocket);
+  if (state.isFreeSneakPickpocketHighlighted) card.cardUI->ToggleFreeSneakPickpocket(false);
   if (std::exchange(state.tookSilentStep, false)) {
     CardState& thief = *Table().cardPlayer->cardState;
     ++thief.currentSilentSteps;

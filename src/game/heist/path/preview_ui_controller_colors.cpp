@@ -95,7 +95,6 @@ void PreviewUIController::RemoveAllPreviewHighlights() {
     if (!card->cardUI || !card->cardState->isPreviewHighlighted) continue;
     card->cardUI->UpdateCardValueForPreview(1);
     DropHighlight(*card);
-    card->cardUI->ToggleFreeSneakPickpocket(false);
   }
 }
 
