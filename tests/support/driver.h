@@ -76,6 +76,7 @@ class Driver {
   void FingerUp();
 
   static Vec2 ScreenPosition(Node node);
+  static bool IsOnScreen(Vec2 pixel);
   // Those that a finger could press now.
   static std::vector<ScreenButton> Buttons();
   static std::optional<ScreenButton> FindButton(const std::string& handler, int index = 0);

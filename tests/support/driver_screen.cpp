@@ -10,10 +10,6 @@
 namespace bw {
 namespace {
 
-bool IsOnScreen(Vec2 pixel) {
-  return pixel.x >= 0 && pixel.y >= 0 && pixel.x < MainCamera().screenWidth() && pixel.y < MainCamera().screenHeight();
-}
-
 // The button's centre, or failing that another spot on it that is on screen and not covered.
 std::optional<Vec2> WhereToPress(const Button& button) {
   const GameObject& object = button.gameObject();
@@ -22,7 +18,7 @@ std::optional<Vec2> WhereToPress(const Button& button) {
   for (const Vec2 share : {Vec2{0, 0}, Vec2{0, 0.35}, Vec2{0, -0.35}, Vec2{-0.35, 0}, Vec2{0.35, 0}}) {
     const Vec3 point = object.ToWorld().Apply({collider->center + share * collider->size, 0});
     const Vec2 pixel = MainCamera().WorldToScreen(point);
-    if (IsOnScreen(pixel) && Pick(point) == &object) return pixel;
+    if (Driver::IsOnScreen(pixel) && Pick(point) == &object) return pixel;
   }
   return {};
 }
@@ -30,6 +26,10 @@ std::optional<Vec2> WhereToPress(const Button& button) {
 }  // namespace
 
 Vec2 Driver::ScreenPosition(Node node) { return MainCamera().WorldToScreen(Ref<GameObject>(node.object)->position()); }
+
+bool Driver::IsOnScreen(Vec2 pixel) {
+  return pixel.x >= 0 && pixel.y >= 0 && pixel.x < MainCamera().screenWidth() && pixel.y < MainCamera().screenHeight();
+}
 
 std::vector<ScreenButton> Driver::Buttons() {
   std::vector<ScreenButton> buttons;

@@ -12,12 +12,6 @@
 namespace bw {
 namespace {
 
-std::string RandomLoadout(std::mt19937& dice) {
-  std::vector<int> ids(dice() % (kLoadoutSize + 1));
-  for (int& id : ids) id = dice() % Equipment::kCount;
-  return FormatLoadout(ids);
-}
-
 void PlayOne(const SoakMode& mode, unsigned seed, SoakResult& result) {
   std::mt19937 dice(seed);
   const HeistChoice choice{.mode = mode.gameMode,
@@ -43,6 +37,12 @@ void PlayOne(const SoakMode& mode, unsigned seed, SoakResult& result) {
 }
 
 }  // namespace
+
+std::string RandomLoadout(std::mt19937& dice) {
+  std::vector<int> ids(dice() % (kLoadoutSize + 1));
+  for (int& id : ids) id = dice() % Equipment::kCount;
+  return FormatLoadout(ids);
+}
 
 SoakResult SoakHeists(const SoakMode& mode, int count, unsigned seed) {
   SoakResult result;

@@ -29,6 +29,9 @@ struct SoakResult {
   std::string Summary() const;
 };
 
+// Up to three of any equipment.
+std::string RandomLoadout(std::mt19937& dice);
+
 // Plays `count` heists, with the seeds from `seed` on, each in a game of its own. No other Driver may exist meanwhile.
 SoakResult SoakHeists(const SoakMode& mode, int count, unsigned seed);
 
