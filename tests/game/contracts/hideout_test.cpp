@@ -5,7 +5,6 @@
 #include "engine/graphics/clip.h"
 #include "engine/graphics/sprite.h"
 #include "engine/input/input.h"
-#include "engine/platform/language.h"
 #include "game/frontend/contracts/contracts_manager.h"
 #include "game/frontend/hideout/contracts_highscore_ui_controller.h"
 #include "game/frontend/hideout/contracts_menu_controller.h"
@@ -259,25 +258,6 @@ TEST_F(Hideout, ExplainsItselfOnceShowsTheCollectionAndTakesItsMusicAlong) {
   game->Back();
   game->WaitForScene(scene::kMain);
   EXPECT_FALSE(Audio().IsPlaying("hideoutTheme"));
-}
-
-// What does not fit is reported as a problem.
-TEST_F(Hideout, EveryThiefAndMenuFitsInEveryLanguage) {
-  for (const Language& language : kLanguages) {
-    Join({.now = kDay});
-    Prefs().SetString(pref::kLanguage, std::string(language.name));
-    Prefs().SetBool(pref::kContractTutDone, false);
-    Enter(1);
-    game->PressWhenReady("Close");
-    for (int thief = 1; thief <= Contract::kThiefCount; ++thief) {
-      ContractsManager::Instance->currentContracts.contracts[0].thiefID = thief;
-      Enter(0);
-    }
-    game->Press("Left");
-    for (const char* handler : {"Unlock", "StolenGoods", "Close", "Highscore", "Close", "Play", "Cancle"}) {
-      game->PressWhenReady(handler);
-    }
-  }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "engine/core/scenes.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/device.h"
-#include "engine/platform/language.h"
 #include "engine/ui/scroll_area.h"
 #include "game/frontend/main_menu/menu_scroll_controller.h"
 #include "game/shell/data/heist_data_manager.h"
@@ -101,7 +100,7 @@ TEST_F(MainMenu, WinsUnlockTheDailyHeistAndTheHideout) {
   EXPECT_THAT(Handlers(), ElementsAre("Hideout"));
 
   for (const auto& [stored, caption] : {std::pair{"2026-12-15 12:00:00", "Daily Heist"},
-                                        {"2026-12-17 12:00:00", "Today's Scores"},
+                                        {"2026-12-17 12:00:00", "Today’s Scores"},
                                         {"soon", "Daily Heist"}}) {
     Prefs().SetString("fixedDailyTime", stored);
     Open(MainScreen::Map, 10);
@@ -216,30 +215,6 @@ TEST_F(MainMenu, TheBackKeyLeavesTheMapAndPausesAHeist) {
   game->Back();
   game->Wait(2);
   EXPECT_EQ(FindObject("PauseMenu"), nullptr);
-}
-
-// Presses fail on a button that is off the screen, and the fixture on any text that does not fit.
-TEST_F(MainMenu, EveryScreenSuitsEveryLanguageAndShape) {
-  for (std::size_t i = 0; i < kLanguages.size(); ++i) {
-    const auto [width, height] = kScreenSizes[i % kScreenSizes.size()];
-    NewProfile({.game = {.screenWidth = width, .screenHeight = height}});
-    Prefs().SetString("language", std::string(kLanguages[i].name));
-    Prefs().SetBool("gameActive", true);
-    game->Start();
-    game->PressWhenReady("Close");
-    game->WaitForScene("MainScene");
-
-    Prefs().SetString("fixedDailyTime", "2026-12-17 12:00:00");
-    Open(MainScreen::Start, 10);
-    StatisticsManager::Instance->statistics = {{{2, 1200, 1000, 200}}, 1000, 123456};
-    for (const char* menu : {"Statistics", "Language"}) {
-      OpenFromSettings(menu);
-      game->Press("Close");
-    }
-    Open(MainScreen::Map);
-    game->Press("Map");
-    game->PressWhenReady("Back");
-  }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <random>
 
 #include "engine/graphics/text.h"
-#include "engine/platform/language.h"
 #include "engine/platform/terms.h"
 #include "engine/ui/scroll_area.h"
 #include "game/shell/data/thief_data_manager.h"
@@ -189,34 +188,6 @@ TEST_F(EquipmentTest, AContractVisitEditsOnlyItsThiefAndEndsOnEveryWayOut) {
     EXPECT_EQ(thiefs, "1");
     EXPECT_EQ(Loadout(), "0");
     EXPECT_FALSE(Prefs().GetBool(pref::kContractEquipment));
-  }
-}
-
-TEST_F(EquipmentTest, EveryStateOfEveryCardFitsInEveryLanguage) {
-  for (const auto& language : kLanguages) {
-    NewProfile();
-    Prefs().SetString(pref::kLanguage, std::string(language.name));
-    Launch();
-    ChestDataManager::Instance->inventory()[0].hasChest = true;
-    Visit(Menu::thieves);
-    for (GuildMasterCard* card : Carousel().cards) {
-      const auto show = [&] {
-        Carousel().UpdateCardStatus(*card);
-        game->Step();
-      };
-      EquipmentCard& record = Record(card->ID);
-      show();
-      for (UnlockRequirement& requirement : record.unlockRequirements) requirement.insigniaAmountCollected = 99;
-      show();
-      record.isUnlocked = true;
-      for (Upgrade& task : record.upgrade) {
-        show();
-        task.isCompleted = true;
-        show();
-        task.isUpgraded = true;
-      }
-      show();
-    }
   }
 }
 

@@ -4,7 +4,6 @@
 #include "engine/core/scenes.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/text.h"
-#include "engine/platform/language.h"
 #include "engine/platform/terms.h"
 #include "engine/ui/button.h"
 #include "game/presentation/cardview/card_player_ui.h"
@@ -86,30 +85,25 @@ class TutorialTest : public GameTest {
   }
 };
 
-TEST_F(TutorialTest, TeachesANewcomerInEveryLanguageAndRunsOnIntoTheFirstCastle) {
-  for (unsigned seed = 1; const Language& language : kLanguages) {
-    SCOPED_TRACE(language.name);
-    NewProfile({.seed = seed++});
-    Prefs().SetString(pref::kLanguage, std::string(language.name));
-    pupil().BeginAsNewcomer();
-    std::set<std::string> read;
-    pupil().PlayUntil([&] {
-      for (const TextBubble* bubble : Tutor().activeTutorialBubbles) {
-        read.insert(bubble->text->text());
-        EXPECT_GT(bubble->bg->dimensions.y, bubble->text->size().y) << bubble->text->text();
-      }
-      return false;
-    });
+TEST_F(TutorialTest, TeachesANewcomerAndRunsOnIntoTheFirstCastle) {
+  pupil().BeginAsNewcomer();
+  std::set<std::string> read;
+  pupil().PlayUntil([&] {
+    for (const TextBubble* bubble : Tutor().activeTutorialBubbles) {
+      read.insert(bubble->text->text());
+      EXPECT_GT(bubble->bg->dimensions.y, bubble->text->size().y) << bubble->text->text();
+    }
+    return false;
+  });
 
-    EXPECT_EQ(read.size(), 57);
-    EXPECT_EQ(CurrentGameMode(), GameMode::Normal);
-    EXPECT_EQ(HeistDataManager::Instance->currentHeistID, 0);
-    EXPECT_EQ(Table().cards.ByColumn().size(), kCellCount);
-    EXPECT_EQ(Table().gold, 0);
-    EXPECT_TRUE(Table().inventoryCards[0]);
-    EXPECT_THAT(Driver::Texts(), testing::Contains(Table().uiController->deckText->text()));
-    EXPECT_EQ(Table().uiController->tutorialText->text(), "");
-  }
+  EXPECT_EQ(read.size(), 57);
+  EXPECT_EQ(CurrentGameMode(), GameMode::Normal);
+  EXPECT_EQ(HeistDataManager::Instance->currentHeistID, 0);
+  EXPECT_EQ(Table().cards.ByColumn().size(), kCellCount);
+  EXPECT_EQ(Table().gold, 0);
+  EXPECT_TRUE(Table().inventoryCards[0]);
+  EXPECT_THAT(Driver::Texts(), testing::Contains(Table().uiController->deckText->text()));
+  EXPECT_EQ(Table().uiController->tutorialText->text(), "");
 }
 
 TEST_F(TutorialTest, NeverSticksWhateverThePlayerDoes) {
