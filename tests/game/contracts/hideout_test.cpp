@@ -186,13 +186,15 @@ TEST_F(Hideout, TheListsCoverThreeDaysAndTakeAnyRow) {
 TEST_F(Hideout, ALateListNeverShowsUnderAnotherContract) {
   Enter(0);
   auto& board = *FindObject("shakeAnchor")->GetInChildren<ContractsMenuController>().at(0);
-  AnswerWithPlayers(1, "Late");
-  // The probe is answered, and the list is on its way.
-  board.ShowSlot(1, false);
+  AnswerWithPlayers(1);
+  // Each request takes a frame: the first slot's list arrives with the second slot's probe.
+  for (const int slot : {1, 2}) {
+    board.ShowSlot(slot, false);
+    game->Step();
+  }
+  EXPECT_EQ(TimesShown("P1"), 0);
   game->Step();
-  Break("/probe", ServerFault::Error500);
-  board.ShowSlot(2, false);
-  EXPECT_FALSE(ComesToShow("Late1"));
+  EXPECT_EQ(TimesShown("P1"), 1);
 }
 
 TEST_F(Hideout, LeavingWhileAnIDIsFetchedKeepsThePlayerUnknown) {
