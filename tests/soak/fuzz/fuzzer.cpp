@@ -86,6 +86,7 @@ void Fuzz(const FuzzTarget& target, const Batch& batch) {
                                  "-max_len=65536",
                                  "-timeout=300",
                                  "-report_slow_units=300",
+                                 "-print_funcs=0",
                                  "-verbosity=0"};
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());

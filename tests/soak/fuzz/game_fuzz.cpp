@@ -7,7 +7,9 @@
 #include "engine/platform/preference_store.h"
 #include "fixtures/scripted_server.h"
 #include "game/shell/data/heist_data_manager.h"
+#include "game/shell/load_manager.h"
 #include "game/shell/main_screen.h"
+#include "game/shell/pref_keys.h"
 #include "game/shell/scene_names.h"
 #include "soak/fuzz/documents.h"
 #include "soak/fuzz/fuzzer.h"
@@ -64,10 +66,16 @@ void PressIfOffered(Driver& game, const std::string& handler) {
   game.Wait(1);
 }
 
+// The game may well end up elsewhere: it turns back from a heist that has no deck.
+void HeadFor(const char* scene, Driver& game, Monkey& monkey) {
+  LoadManager::Instance->ChangeScene(scene);
+  game.Wait(1.5);
+  monkey.AwaitInput();
+}
+
 // With whatever deck, loadout and saved table the profile holds; then a win, to have it booked and uploaded.
 void PlayHeist(Driver& game, Monkey& monkey) {
-  game.GoToScene(scene::kGame);
-  monkey.AwaitInput();
+  HeadFor(scene::kGame, game, monkey);
   monkey.Play(20);
   monkey.AwaitInput();
   if (!GameController::Instance || !Table().TakesInput()) return;
@@ -90,12 +98,14 @@ void Tour(Driver& game, unsigned seed) {
 
   for (const Route& route : kRoutes) {
     RememberMainScreen(route.screen);
-    game.GoToScene(route.scene);
+    HeadFor(route.scene, game, monkey);
     for (const char* handler : route.handlers) PressIfOffered(game, handler);
     monkey.Play(4);
     monkey.AwaitInput();
   }
   while (Input().modal) PressIfOffered(game, Driver::Buttons().at(0).handler);
+  game.Wait(2);
+  Prefs().SetBool(pref::kContractEquipment, false);
   OpenChest(game);
 
   const bool isDaily = seed % 3 == 0;
