@@ -19,7 +19,7 @@ namespace bw::soak {
 namespace {
 
 constexpr int kLongestBatchSeconds = 30 * 60;
-constexpr std::size_t kMostOutputShown = 8000;
+constexpr std::size_t kMostOutputShown = 20000;
 
 struct Trial {
   std::string name;

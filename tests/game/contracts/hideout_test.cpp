@@ -113,6 +113,11 @@ TEST_F(Hideout, WaitsForTheDaysContractsAndSellsOnlyWhatIsAffordable) {
   game->PressWhenReady("Unlock");
   EXPECT_EQ(Goods(0), 9);
   EXPECT_FALSE(Driver::FindButton("Play") || Driver::FindButton("Unlock"));
+
+  // Only a damaged record holds a debt.
+  StolenGoodsManager::Instance->Add(std::numeric_limits<int>::min(), 3);
+  Enter(2);
+  EXPECT_EQ(TimesShown("0/20"), 1);
 }
 
 TEST_F(Hideout, CountsDownAndThenRenewsTheWholeBoard) {

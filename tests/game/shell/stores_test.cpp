@@ -75,6 +75,15 @@ TEST_F(Stores, StartFromTheirTemplatesAndKeepTheirStoredForms) {
   EXPECT_EQ(ChestDataManager::Instance->workSlot().rank, 7);
 }
 
+TEST_F(Stores, AThiefWithADamagedNameKeepsHisLoadout) {
+  game->Start();
+  ThiefDataManager::Instance->thieves.thief.back() = {10, "T0ad", "0,4"};
+  ThiefDataManager::Instance->Save();
+  game->Relaunch();
+  EXPECT_EQ(ThiefDataManager::Instance->thieves.thief.back().name, "Toad");
+  EXPECT_EQ(ThiefDataManager::Instance->thieves.thief.back().selectedEquipmentCards, "0,4");
+}
+
 TEST_F(Stores, ADamagedRecordIsPutAsideAndStartsAfreshAlone) {
   game->Start();
   const Texts fresh = StoredRecords();
@@ -93,6 +102,7 @@ TEST_F(Stores, ADamagedRecordIsPutAsideAndStartsAfreshAlone) {
       {"equipmentData", R"("isUnlocked":"true")", R"("isUnlocked":"yes")"},
       {"equipmentData", "Cloak", "Guard"},
       {"equipmentData", R"("level":"2")", R"("level":"99999999999")"},
+      {"equipmentData", R"("level":"2")", R"("level":"2147483647")"},
       {"chestData", "currentUnlock", "unlock"},
       {"treasureData", "[", R"([null,)"},
       {"treasureItems", "4", std::string(100'000, '[') + std::string(100'000, ']') + R"(,"more":1)"},

@@ -39,6 +39,20 @@ void Rewrite(std::string& text, const std::regex& pattern, std::mt19937& dice,
   text.replace(match.position(1), match.length(1), change(match[1]));
 }
 
+// Gives one number to every member of one name: of a long list, the game plays with only a few entries.
+void RewriteNamesakes(std::string& text, std::mt19937& dice) {
+  static const std::regex member(R"((\w{1,30}\\?":\\?"?)-?\d{1,20})");
+  const std::vector<std::smatch> matches{std::sregex_iterator(text.begin(), text.end(), member), {}};
+  if (matches.empty()) return;
+  const std::string head = AnyOf(matches, dice)[1];
+  const std::string& number = AnyOf(kNumbers, dice);
+  std::string changed = text;
+  for (auto match = matches.rbegin(); match != matches.rend(); ++match) {
+    if ((*match)[1] == head) changed.replace(match->position(), match->length(), head + number);
+  }
+  text = std::move(changed);
+}
+
 // A text out of a damaged record need not look good.
 bool IsCosmetic(const std::string& problem) {
   return problem.starts_with("text does not fit") || problem.starts_with("missing glyph");
@@ -65,6 +79,7 @@ void MutateJson(std::string& text, std::mt19937& dice) {
   static const std::regex number(R"((-?\d{1,20}))"), flag("([Tt]rue|[Ff]alse)"), words(R"(:\\?"([^"\\]{0,40})\\?")"),
       element(R"((\{[^{}]{0,400}\},))");
   const int roll = dice() % 20;
+  if (roll < 5) return RewriteNamesakes(text, dice);
   if (roll < 11) return Rewrite(text, number, dice, [&](auto&) { return AnyOf(kNumbers, dice); });
   if (roll < 14) return Rewrite(text, flag, dice, [](auto& old) { return old.size() == 4 ? "false" : "true"; });
   if (roll < 17) return Rewrite(text, words, dice, [&](auto&) { return AnyOf(kTexts, dice); });
@@ -79,15 +94,11 @@ void Fuzz(const FuzzTarget& target, const Batch& batch) {
     if (!WriteFile(corpus.path() / std::to_string(number++), sample)) throw std::runtime_error("cannot write a sample");
   }
   const bool repeats = !batch.input.empty();
-  std::vector<std::string> words{"fuzzer",
-                                 repeats ? batch.input : corpus.path(),
-                                 fmt::format("-seed={}", batch.seed),
-                                 fmt::format("-runs={}", batch.count),
-                                 "-max_len=65536",
-                                 "-timeout=300",
-                                 "-report_slow_units=300",
-                                 "-print_funcs=0",
-                                 "-verbosity=0"};
+  std::vector<std::string> words{"fuzzer", repeats ? batch.input : corpus.path(), fmt::format("-seed={}", batch.seed),
+                                 fmt::format("-runs={}", batch.count), "-max_len=65536", "-timeout=300",
+                                 "-report_slow_units=300", "-print_funcs=0",
+                                 // After each input would take longer than the input; the check at exit remains.
+                                 "-detect_leaks=0", "-verbosity=0"};
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
   int count = std::ssize(arguments);

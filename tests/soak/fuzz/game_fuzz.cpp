@@ -78,7 +78,7 @@ void PlayHeist(Driver& game, Monkey& monkey) {
   HeadFor(scene::kGame, game, monkey);
   monkey.Play(20);
   monkey.AwaitInput();
-  if (!GameController::Instance || !Table().TakesInput()) return;
+  if (!GameController::Instance || !Table().TakesInput() || CurrentGameMode() == GameMode::Tutorial) return;
   HeistPlayer player(game);
   player.Stage({.board = "@ Chest1 Exit / . . . / . . .", .gold = std::max(Table().gold, 20)});
   player.Tap("23");
@@ -114,6 +114,15 @@ void Tour(Driver& game, unsigned seed) {
   PlayHeist(game, monkey);
 }
 
+void MutateValue(std::string& line, std::mt19937& dice) {
+  const std::size_t start = line.find('=') + 1;
+  std::string text = line.substr(start);
+  const bool isRecord = text.find('{') != std::string::npos;
+  for (int left = isRecord ? dice() % 3 : dice() % 6 == 0; left > 0; --left) MutateJson(text, dice);
+  std::erase(text, '\n');
+  line = line.substr(0, start) + text;
+}
+
 // A tour takes seconds, so it is given many changes at once.
 [[noreturn]] void FuzzGame(const Lines& fixed, const Lines& changing, const Batch& batch) {
   const auto run = [&fixed](const std::string& input) {
@@ -125,13 +134,13 @@ void Tour(Driver& game, unsigned seed) {
     for (const std::string& line : Split(Joined(fixed) + '\n' + input, '\n')) Stage(line, server, game);
     Tour(game, seed);
   };
-  const auto mutate = [](std::string& input, std::mt19937& dice) {
+  const auto mutate = [&changing](std::string& input, std::mt19937& dice) {
     Lines lines = Split(input, '\n');
-    for (std::string& line : lines) {
-      const std::size_t start = line.find('=') + 1;
-      std::string text = line.substr(start);
-      for (int left = text.size() > 40 ? dice() % 4 : dice() % 6 == 0; left > 0; --left) MutateJson(text, dice);
-      line = line.substr(0, start) + text;
+    lines.resize(changing.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      // Or soon every record would be past reading, and the game would only ever play on fresh ones.
+      if (dice() % 4 > 0) lines[i] = changing[i];
+      MutateValue(lines[i], dice);
     }
     input = Joined(lines);
   };

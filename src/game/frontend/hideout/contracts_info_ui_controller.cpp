@@ -84,7 +84,7 @@ void ContractsInfoUIController::ShowPrice(const ContractPrice& price) {
 void ContractsInfoUIController::UpdateBarUI(int amountNeeded, int amountAvailable) {
   constexpr float kFullBar = 377, kShortestBar = 40;
   const ContractsLockUIController& lock = *contractsLockUIController;
-  const int held = std::min(amountAvailable, amountNeeded);
+  const int held = std::clamp(amountAvailable, 0, amountNeeded);
   const int percent = RoundToInt(static_cast<float>(held) / static_cast<float>(amountNeeded) * 100);
   const float width = std::max(percent * kFullBar / 100, kShortestBar);
   lock.progressBar->dimensions.x = width;

@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::size_t kMostRequirements = 4;
 constexpr std::size_t kMostTasks = 3;
+// Far beyond any real card, and small enough that the rules' sums cannot overflow.
+constexpr int kHighestLevel = 100;
 
 }  // namespace
 
@@ -26,6 +28,7 @@ void EquipmentCard::Fields(RecordIO& io) {
       .Field("upgrade", upgrade);
   const std::optional<CardType> type = ParseCardType(name);
   io.Require(type && ClassOf(*type) == CardClass::Ability, "a card is no equipment")
+      .Require(level >= 0 && std::max(level, maxLevel) <= kHighestLevel, "a level is out of range")
       .Require(isUnlocked || !unlockRequirements.empty(), "a locked card has no requirement")
       .Require(unlockRequirements.size() <= kMostRequirements, "a card has too many requirements")
       .Require(!upgrade.empty() && upgrade.size() <= kMostTasks, "a card does not have one to three tasks");

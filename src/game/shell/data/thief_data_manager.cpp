@@ -14,7 +14,12 @@ void Thieves::Fields(RecordIO& io) {
 }
 
 void ThiefDataManager::Start() {
-  if (RegisterForApp()) thieves = records::Load<Thieves>(pref::kThievesData, records::CompactTemplate("thieves.json"));
+  if (!RegisterForApp()) return;
+  const std::string fresh = records::CompactTemplate("thieves.json");
+  thieves = records::Load<Thieves>(pref::kThievesData, fresh);
+  // A name forms terms, so a damaged one would show as gibberish.
+  const Thieves known = FromJson<Thieves>(fresh).value();
+  for (Thief& thief : thieves.thief) thief.name = known.thief.at(thief.ID).name;
 }
 
 void ThiefDataManager::Save() const { records::Save(pref::kThievesData, thieves); }
