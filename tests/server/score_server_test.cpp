@@ -206,7 +206,8 @@ class ServerProcess {
   explicit ServerProcess(const std::filesystem::path& database) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brasswick-server");
     int ends[2];
-    if (pipe(ends) != 0 || (id_ = fork()) < 0) throw std::runtime_error("cannot start the server");
+    id_ = pipe(ends) == 0 ? fork() : -1;
+    if (id_ < 0) throw std::runtime_error("cannot start the server");
     if (id_ == 0) {
       dup2(ends[1], STDOUT_FILENO);
       _exit(execl(program.c_str(), program.c_str(), "--listen", ":0", "--db", database.c_str(), nullptr));

@@ -19,7 +19,8 @@ int toParent = -1;
 Child::Child(const std::function<void()>& work) {
   int ends[2];
   std::fflush(nullptr);
-  if (pipe(ends) != 0 || (pid_ = fork()) < 0) throw std::system_error(errno, std::generic_category(), "cannot fork");
+  pid_ = pipe(ends) == 0 ? fork() : -1;
+  if (pid_ < 0) throw std::system_error(errno, std::generic_category(), "cannot fork");
   if (pid_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     toParent = ends[1];

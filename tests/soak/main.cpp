@@ -57,7 +57,7 @@ struct Job {
     alarm(kLongestBatchSeconds);
     setenv("TMPDIR", folder.path().c_str(), true);
     if (!std::freopen(output().c_str(), "w", stderr)) throw std::runtime_error("cannot write " + output().string());
-    std::setbuf(stderr, nullptr);
+    std::setvbuf(stderr, nullptr, _IONBF, 0);
     for (const auto& [name, count] : trial.run(batch)) Child::Send(fmt::format("{} {}", count, name));
   }
   std::filesystem::path output() const { return folder.path() / "output"; }

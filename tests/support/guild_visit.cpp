@@ -16,7 +16,7 @@ GuildMasterController* GuildScene() {
 }
 
 bool OpenChest(Driver& game) {
-  Prefs().SetInt(pref::kLastGuildMasterMenu, static_cast<int>(GuildMasterController::GuildMasterMenu::chests));
+  GuildMasterController::SetLastMenu(GuildMasterController::GuildMasterMenu::chests);
   game.GoToScene(scene::kGuildMaster);
   const GuildMasterController& guild = *GuildScene();
   const GuildMasterChestController& workshop = *guild.guildMasterChestController;

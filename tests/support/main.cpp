@@ -22,7 +22,8 @@ int main(int argc, char** argv) try {
 
   bw::Driver driver(options);
   for (std::string line; std::getline(std::cin, line);) {
-    if (line.find_first_not_of(" \t\r") != std::string::npos) std::cout << RunCommand(driver, line) << std::endl;
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    std::cout << RunCommand(driver, line) << '\n' << std::flush;
   }
   return 0;
 } catch (const std::exception& error) {

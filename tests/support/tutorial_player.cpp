@@ -17,7 +17,6 @@ constexpr std::string_view kSolutions[] = {"51", "87421", "6321", "51", "62147",
 constexpr int kRopeTarget = 7;
 constexpr int kMostGestures = 1000;
 
-TutorialController& Tutor() { return *Table().tutorialController; }
 bool IsAtTable() { return GameController::Instance && CurrentGameMode() == GameMode::Tutorial; }
 
 bool HasLeft() {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 namespace bw::bake {
@@ -30,12 +31,12 @@ Stamps::Stamps(Path folder) : folder_(std::move(folder)), wanted_{kStampFile} {
 }
 
 Stamps::~Stamps() {
-  auto stored = nlohmann::json::object();
-  for (const auto& [output, stamp] : stamps_) stored[output] = nlohmann::json::array({stamp.hash, stamp.note});
   try {
+    auto stored = nlohmann::json::object();
+    for (const auto& [output, stamp] : stamps_) stored[output] = nlohmann::json::array({stamp.hash, stamp.note});
     WriteFile(folder_ / kStampFile, stored.dump());
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
+    std::fprintf(stderr, "%s\n", error.what());
   }
 }
 

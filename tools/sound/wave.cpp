@@ -86,7 +86,8 @@ void Wave::Trim() {
     samples_.resize(samples_.size() - kChannels);
   }
   for (std::size_t i = 0; i < samples_.size(); ++i) {
-    const double time = static_cast<double>(i / kChannels) / kRate;
+    const std::size_t frame = i / kChannels;
+    const double time = static_cast<double>(frame) / kRate;
     samples_[i] *= static_cast<float>(std::min({1.0, time / kAttack, (seconds() - time) / kRelease}));
   }
 }

@@ -35,10 +35,7 @@ float Evaluate(Ease ease, float t) {
     case Ease::InOutSine: return (1 - std::cos(t * kPi)) / 2;
     case Ease::InQuad: return t * t;
     case Ease::OutQuad: return t * (2 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
     case Ease::InExpo: return std::exp2(10 * (t - 1));
-    case Ease::OutExpo: return 1 - std::exp2(-10 * t);
-    case Ease::InBack: return InBack(t);
     case Ease::OutBack: return 1 - InBack(1 - t);
     case Ease::OutBounce: return OutBounce(t);
   }

@@ -9,10 +9,7 @@ enum class Ease {
   InOutSine,
   InQuad,
   OutQuad,
-  InOutQuad,
   InExpo,
-  OutExpo,
-  InBack,
   OutBack,
   OutBounce,
 };

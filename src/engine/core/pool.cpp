@@ -44,8 +44,6 @@ void Pool::AddTemplate(std::string templateName, Template build, int preload) {
   }
 }
 
-bool Pool::HasTemplate(std::string_view templateName) const { return stocks_.contains(templateName); }
-
 GameObject& Pool::Spawn(std::string_view templateName, Node parent) {
   const auto entry = stocks_.find(templateName);
   if (entry == stocks_.end()) throw std::logic_error("missing template: " + std::string(templateName));

@@ -20,7 +20,6 @@ class Pool : public Component {
 
   // Adding a name again changes nothing. `preload` objects are made ahead of time.
   void AddTemplate(std::string templateName, Template build, int preload = 0);
-  bool HasTemplate(std::string_view templateName) const;
 
   // Hands out an active object with its template's local position, rotation and scale, under `parent` (empty: under
   // the pool), and then calls OnSpawned on all its components.

@@ -25,14 +25,6 @@ Vec3 LocalPosition(const GameObject& object) { return object.localPosition; }
 Vec2 LocalScale(const GameObject& object) { return object.localScale; }
 float LocalRotation(const GameObject& object) { return object.localRotation; }
 
-void MoveAxis(Node target, int axis, float to, float seconds, Ease ease) {
-  Animate(target, seconds, ease, WorldPosition, [=](GameObject& object, Vec3 from, float t) {
-    Vec3 position = object.position();
-    position[axis] = Lerp(from[axis], to, t);
-    object.SetPosition(position);
-  });
-}
-
 void MoveLocalAxis(Node target, int axis, float to, float seconds, Ease ease) {
   Animate(target, seconds, ease, LocalPosition,
           [=](GameObject& object, Vec3 from, float t) { object.localPosition[axis] = Lerp(from[axis], to, t); });
@@ -42,10 +34,11 @@ void MoveLocalAxis(Node target, int axis, float to, float seconds, Ease ease) {
 class ShakePath {
  public:
   ShakePath(float seconds, const Shake& shake) {
-    const int swings = std::max(2, static_cast<int>(shake.vibrato * seconds));
+    constexpr int kSwingsASecond = 10;
+    const int swings = std::max(2, static_cast<int>(kSwingsASecond * seconds));
     float angle = random::Float(0, 360);
     for (int i = 0; i + 1 < swings; ++i) {
-      const float reach = shake.strength * (shake.fadeOut ? 1 - static_cast<float>(i) / swings : 1);
+      const float reach = shake.strength * (1 - static_cast<float>(i) / swings);
       points_.push_back(Affine::From({}, angle, {reach, reach}).xAxis);
       angle += 180 + random::Float(-shake.randomness, shake.randomness);
     }
@@ -68,8 +61,6 @@ void Move(Node target, Vec3 to, float seconds, Ease ease) {
   Animate(target, seconds, ease, WorldPosition,
           [=](GameObject& object, Vec3 from, float t) { object.SetPosition(Lerp(from, to, t)); });
 }
-void MoveX(Node target, float to, float seconds, Ease ease) { MoveAxis(target, 0, to, seconds, ease); }
-void MoveY(Node target, float to, float seconds, Ease ease) { MoveAxis(target, 1, to, seconds, ease); }
 
 void MoveLocal(Node target, Vec3 to, float seconds, Ease ease) {
   Animate(target, seconds, ease, LocalPosition,
@@ -81,8 +72,8 @@ void MoveLocalY(Node target, float to, float seconds, Ease ease) { MoveLocalAxis
 void MoveLocalBy(Node target, Vec2 offset, float seconds, Ease ease) {
   if (!target.object) return;
   for (int axis : {0, 1}) {
-    if (offset[axis] != 0)
-      MoveLocalAxis(target, axis, target.object->localPosition[axis] + offset[axis], seconds, ease);
+    if (offset[axis] == 0) continue;
+    MoveLocalAxis(target, axis, target.object->localPosition[axis] + offset[axis], seconds, ease);
   }
 }
 
@@ -97,17 +88,7 @@ void Rotate(Node target, float degrees, float seconds, Ease ease) {
     object.localRotation = degrees - std::remainder(degrees - from, 360.0f) * (1 - t);
   });
 }
-void RotateBy(Node target, float degrees, float seconds, Ease ease) {
-  Animate(target, seconds, ease, LocalRotation,
-          [=](GameObject& object, float from, float t) { object.localRotation = from + degrees * t; });
-}
 
-void ShakePosition(Node target, float seconds, Shake shake, Ease ease) {
-  Animate(target, seconds, ease, LocalPosition,
-          [path = ShakePath(seconds, shake)](GameObject& object, Vec3 from, float t) {
-            object.localPosition = from + Vec3{path.At(t), 0};
-          });
-}
 void ShakeRotation(Node target, float seconds, Shake shake, Ease ease) {
   Animate(target, seconds, ease, LocalRotation,
           [path = ShakePath(seconds, shake)](GameObject& object, float from, float t) {

@@ -12,8 +12,6 @@ namespace bw::tween {
 
 // In world space.
 void Move(Node target, Vec3 to, float seconds, Ease ease);
-void MoveX(Node target, float to, float seconds, Ease ease);
-void MoveY(Node target, float to, float seconds, Ease ease);
 
 void MoveLocal(Node target, Vec3 to, float seconds, Ease ease);
 void MoveLocalX(Node target, float to, float seconds, Ease ease);
@@ -25,21 +23,15 @@ void Scale(Node target, float to, float seconds, Ease ease);
 void Scale(Node target, Vec2 to, float seconds, Ease ease);
 // To a local angle, the short way round.
 void Rotate(Node target, float degrees, float seconds, Ease ease);
-// By any angle, full turns included.
-void RotateBy(Node target, float degrees, float seconds, Ease ease);
 
-// Swings around the start value and ends on it.
+// Swings around the start value, ever less, and ends on it.
 struct Shake {
   float strength = 1;
-  // Swings per second.
-  int vibrato = 10;
   // How many degrees a swing may stray from going straight back.
   float randomness = 90;
-  bool fadeOut = true;
 };
-void ShakePosition(Node target, float seconds, Shake shake, Ease ease = Ease::Linear);
-void ShakeRotation(Node target, float seconds, Shake shake, Ease ease = Ease::Linear);
-void ShakeScale(Node target, float seconds, Shake shake, Ease ease = Ease::Linear);
+void ShakeRotation(Node target, float seconds, Shake shake, Ease ease);
+void ShakeScale(Node target, float seconds, Shake shake, Ease ease);
 
 // Any other value: `step` gets the eased progress from 0 to 1 for as long as `owner` lasts.
 void Run(const Object& owner, float seconds, Ease ease, std::function<void(float)> step);

@@ -8,13 +8,9 @@ namespace bw {
 class Body : public Component {
  public:
   float mass = 1;
-  // How quickly the speed dies away, a second.
-  float drag = 0;
-  // A kinematic body ignores impulses, forces and drag.
+  // A kinematic body ignores impulses and forces.
   bool isKinematic = false;
   Vec2 velocity{0, 0};
-  // Degrees a second.
-  float angularVelocity = 0;
 
   void AddImpulse(Vec2 impulse);
   // Pushes throughout the next frame; add it every frame for a steady push.

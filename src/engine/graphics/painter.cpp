@@ -14,7 +14,7 @@ const SDL_BlendMode kPremultiplied =
 // Premultiplied, so light without coverage simply adds.
 SDL_Color VertexColor(Color color, bool additive) {
   const float alpha = Clamp01(color.a);
-  const auto byte = [alpha](float value) { return static_cast<Uint8>(Clamp01(value) * alpha * 255 + 0.5f); };
+  const auto byte = [alpha](float value) { return static_cast<Uint8>(std::lround(Clamp01(value) * alpha * 255)); };
   return {byte(color.r), byte(color.g), byte(color.b), byte(additive ? 0 : 1)};
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/rect.h"
 

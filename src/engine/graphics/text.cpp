@@ -52,11 +52,6 @@ void Text::SetFont(std::shared_ptr<const Font> font) {
   Graphics::Current().onTextChanged.Emit(*this);
 }
 
-void Text::SetStyle(const TextStyle& style) {
-  style_ = style;
-  Invalidate();
-}
-
 void Text::SetBox(Vec2 box) {
   if (std::exchange(style_.box, box) != box) Invalidate();
 }

@@ -31,7 +31,6 @@ class Text : public Renderer {
 
   const TextStyle& style() const { return style_; }
   // Leaves `color` as it is.
-  void SetStyle(const TextStyle& style);
   void SetBox(Vec2 box);
   void SetWrap(bool wrap);
 

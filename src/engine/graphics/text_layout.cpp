@@ -41,7 +41,7 @@ int WidthOf(PangoLayoutLine* line) {
 // In ems: how much more room a title takes than a plain line, half above it and half below.
 float TitleRoom(const TextStyle& style) { return std::max(style.titleScale - 1, 0.0f) * 2; }
 
-// 0 for Left and Top, a half for the middle, 1 for Right and Bottom.
+// 0 for Left and Top, a half for the middle, 1 for Right.
 float Share(auto alignment) { return static_cast<int>(alignment) / 2.0f; }
 
 }  // namespace

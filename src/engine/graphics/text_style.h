@@ -5,7 +5,7 @@
 namespace bw {
 
 enum class Align { Left, Center, Right };
-enum class VAlign { Top, Middle, Bottom };
+enum class VAlign { Top, Middle };
 
 // Made for designated initialisers: `{.size = 56, .color = kBrass, .bold = true, .box = {600, 80}}`.
 struct TextStyle {

@@ -15,7 +15,7 @@ enum class DragPhase { Started, Updated, Ended };
 
 // A component that hears every gesture on the screen while its object is active. A touch is OnFingerDown, then
 // either a drag (updated every frame) or perhaps a long press, then OnFingerUp, and last OnTap when it was neither.
-// A started drag always ends.
+// A started drag always ends, but a listener that is switched off meanwhile has to let go by itself.
 class GestureListener : public Component {
  public:
   virtual void OnFingerDown(const Gesture&) {}

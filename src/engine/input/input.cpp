@@ -23,8 +23,8 @@ void InputSystem::Handle(const InputEvent& event) {
     case Cancel: return Release(false);
     case Wheel: return Scroll(event.position, event.notches);
     case Back: frame_.backReleased = !modal; return;
-    case Text: frame_.typed += event.text; return;
-    case Backspace: frame_.typed += '\b'; return;
+    case Text: return Type(event.text);
+    case Backspace: return Type("\b");
     case Enter: frame_.enterPressed = !modal; return;
   }
 }
@@ -77,6 +77,10 @@ void InputSystem::Scroll(Vec2 position, float notches) {
   audience_ = modal;
   const Gesture gesture = Here();
   Broadcast([&](GestureListener& listener) { listener.OnWheel(gesture, notches); });
+}
+
+void InputSystem::Type(std::string_view keys) {
+  if (!modal) frame_.typed += keys;
 }
 
 void InputSystem::Continue() {

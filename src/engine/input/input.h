@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 
 #include "engine/core/service.h"
 #include "engine/input/gesture_listener.h"
@@ -39,7 +40,7 @@ class InputSystem : public Service<InputSystem> {
   // In order; a backspace is '\b'.
   const std::string& typed() const { return frame_.typed; }
 
-  // While set, only listeners at or below this object hear gestures, and the back key is swallowed.
+  // While set, only listeners at or below this object hear gestures, and all keys are swallowed.
   Ref<GameObject> modal;
 
  private:
@@ -50,6 +51,7 @@ class InputSystem : public Service<InputSystem> {
   void MoveTo(Vec2 position);
   void Release(bool isDeliberate);
   void Scroll(Vec2 position, float notches);
+  void Type(std::string_view keys);
   void Continue();
   Gesture Here() const;
   Gesture AtStart() const { return {pressed_, start_}; }

@@ -20,10 +20,7 @@ bool Button::IsInteractable() const {
   return collider && collider->enabled;
 }
 
-void Button::OnFingerDown(const Gesture& gesture) {
-  isPressed_ = gesture.selection == &gameObject();
-  if (isPressed_) onDown.Emit();
-}
+void Button::OnFingerDown(const Gesture& gesture) { isPressed_ = gesture.selection == &gameObject(); }
 
 void Button::OnFingerUp(const Gesture& gesture) {
   if (std::exchange(isPressed_, false) && gesture.selection == &gameObject()) onClick_.Emit();

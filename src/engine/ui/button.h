@@ -24,12 +24,11 @@ class Button : public GestureListener {
   void SetInteractable(bool interactable);
   bool IsInteractable() const;
 
-  Signal<> onDown;
-
  private:
   void OnFingerDown(const Gesture& gesture) override;
   void OnFingerUp(const Gesture& gesture) override;
   void OnDrag(const Gesture& gesture, DragPhase phase) override;
+  void OnDisable() override { isPressed_ = false; }
 
   std::string handler_;
   Signal<> onClick_;

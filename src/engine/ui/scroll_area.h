@@ -60,6 +60,7 @@ class ScrollArea : public GestureListener {
   void OnFingerUp(const Gesture& gesture) override;
   void OnDrag(const Gesture& gesture, DragPhase phase) override;
   void OnWheel(const Gesture& gesture, float notches) override;
+  void OnDisable() override { isPressed_ = false; }
   void Update() override;
 
   bool Takes(const Gesture& gesture) const;

@@ -24,6 +24,7 @@ class Scrollbar : public GestureListener {
  private:
   void OnFingerDown(const Gesture& gesture) override;
   void OnFingerUp(const Gesture&) override { isHeld_ = false; }
+  void OnDisable() override { isHeld_ = false; }
   void LateUpdate() override;
 
   float value_ = 0;

@@ -19,7 +19,6 @@ namespace bw {
 namespace {
 
 constexpr float kFadeTime = 0.5f;
-constexpr int kEffectsAboveBand = 50;
 
 void ReturnToSlots(Ref<Card> card) { Table().StartRoutine(Table().inventoryController->CoAddCardToInventory(card)); }
 

@@ -34,7 +34,7 @@ Dirs DoubleGaze(Cell cell) {
     while (dirs.size() > 2) dirs.erase(dirs.begin() + random::Int(0, std::ssize(dirs)));
     return dirs;
   }
-  const Dirs ways = WaysTo(cell, kCentre);
+  Dirs ways = WaysTo(cell, kCentre);
   if (ways.size() == 2) return ways;
   const bool lowRoll = random::Int(1, 101) < 50;
   return IsVertical(ways[0]) ? Dirs{ways[0], lowRoll ? right : left} : Dirs{lowRoll ? down : up, ways[0]};

@@ -125,8 +125,12 @@ Routine GuildMasterController::CoToggleMenu(Menu menuToOpen) {
   currentGuildMasterMenu = menuToOpen;
 }
 
-void GuildMasterController::Remember(Menu menu) {
+void GuildMasterController::SetLastMenu(Menu menu) {
   Prefs().SetInt(pref::kLastGuildMasterMenu, static_cast<int>(menu));
+}
+
+void GuildMasterController::Remember(Menu menu) {
+  SetLastMenu(menu);
   Prefs().Save();
   MarkTab(*equipmentButton, menu == Menu::equipment);
   MarkTab(*chestsButton, menu == Menu::chests);

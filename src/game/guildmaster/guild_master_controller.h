@@ -39,6 +39,9 @@ class GuildMasterController : public Component, public BackKeyTarget {
   // The thief whose loadout this visit edits, when the hideout sent the player. It holds until the scene ends.
   std::optional<int> contractThiefID() const { return contractThiefID_; }
 
+  // The menu at which the next visit opens. Does not flush the preference store.
+  static void SetLastMenu(GuildMasterMenu menu);
+
   void OpenEquipment() { Open(GuildMasterMenu::equipment); }
   void OpenChests() { Open(GuildMasterMenu::chests); }
   // No button leads there, and it does not wait for `canTap`.

@@ -21,7 +21,7 @@ void BuildUnlockOverlay(GameObject& root) {
   overlay.shade->color.a = 0;
   TextStyle prompt = style::Label(1100, 68);
   prompt.color = kWhite.WithA(0);
-  const auto y = static_cast<float>(100 - UIUtility::GetScreenHeight() / 2);
+  const int y = 100 - UIUtility::GetScreenHeight() / 2;
   overlay.text = AddOutline(AddText(root, Translate("guildmaster.unlock.desc"), prompt, {0, y, 0}));
 }
 

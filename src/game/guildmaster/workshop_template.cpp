@@ -3,7 +3,6 @@
 #include "engine/graphics/build.h"
 #include "game/guildmaster/guild_master_animation_controller.h"
 #include "game/guildmaster/guild_master_controller.h"
-#include "game/guildmaster/layout.h"
 #include "game/guildmaster/scene_parts.h"
 #include "game/shell/decor/idle_motion.h"
 

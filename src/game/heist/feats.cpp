@@ -28,8 +28,6 @@ void Award(Achievement achievement, bool isEarned) {
   if (isEarned && !Table().isDead) GameServiceManager::Instance->ReportAchievementCompleted(achievement);
 }
 
-int HeistID() { return HeistDataManager::Instance->currentHeistID; }
-
 template <class Test>
 int CountOnPath(Test test) {
   return std::ranges::count_if(Table().selectedCards, [&test](const Card* card) { return test(*card->cardState); });
@@ -131,14 +129,14 @@ void OnHidden() {
 void OnRoomClear() {
   const int clears = ++Table().amountOfBoardClears;
   Award(Achievement::boardclear, clears >= 3);
-  Task(Boots, 0, HeistID() == 0 && clears >= 2);
-  Task(RagePoison, 2, HeistID() == 3 && clears >= 2);
+  Task(Boots, 0, CurrentHeistID() == 0 && clears >= 2);
+  Task(RagePoison, 2, CurrentHeistID() == 3 && clears >= 2);
 }
 
 void OnHeistEnded(bool escaped) {
   if (escaped) {
     Task(NoiseArrow, 0, !Table().hasUsedHide);
-    Task(WaterArrow, 0, HeistID() == 1 && Prefs().GetString(pref::kSelectedEquipmentCards).empty());
+    Task(WaterArrow, 0, CurrentHeistID() == 1 && Prefs().GetString(pref::kSelectedEquipmentCards).empty());
     Task(BlackJack, 2, Table().amountOfTrapsActivated >= 3);
   }
   if (CurrentGameMode() == GameMode::Daily) OnDailyEnded(escaped);

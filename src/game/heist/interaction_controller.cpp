@@ -22,15 +22,13 @@ void InteractionController::Interrupt() {
   StopAllRoutines();
 }
 
-bool InteractionController::IsBoardOpen() const {
-  return Table().TakesInput() && !Table().tutorialController->tapBlocked;
-}
+bool InteractionController::IsBoardOpen() const { return Table().TakesInput() && !Tutor().tapBlocked; }
 
 void InteractionController::OnTap(const Gesture& gesture) {
   if (Table().isPaused) return;
   Card* card = CardOn(gesture.selection);
   if (card && !card->IsInSlot() && IsBoardOpen() && !tooltipUsed_ && !CheckIfBlockedByTutorial(false)) TapCard(*card);
-  Table().tutorialController->OnTap(gesture);
+  Tutor().OnTap(gesture);
 }
 
 void InteractionController::TapCard(Card& card) {

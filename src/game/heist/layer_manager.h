@@ -18,5 +18,7 @@ class LayerManager : public Component {
 
 // A fresh band of the heist that is being played.
 int NextBand();
+// How far above its card's band an effect is drawn.
+inline constexpr int kEffectsAboveBand = 50;
 
 }  // namespace bw

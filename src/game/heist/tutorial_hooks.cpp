@@ -14,8 +14,6 @@ using Lesson = TutorialController::TutorialLesson;
 constexpr int kStealthToLeaveWith = 5;
 constexpr int kGoldToLeaveWith = 6;
 
-TutorialController& Tutor() { return *Table().tutorialController; }
-
 // The step at which the player builds the lesson's path. At the next one the path is fixed and waits for the move.
 std::optional<int> PathStep(Lesson lesson) {
   switch (lesson) {

@@ -48,15 +48,15 @@ TEST_F(Motion, KillStopsOneObjectsTweensWhereTheyStand) {
 
 TEST_F(Motion, AShakeStaysWithinItsStrengthAndEndsWhereItBegan) {
   GameObject& object = NewObject();
-  object.localPosition = {5, 5, 0};
-  tween::ShakePosition(object, 1, {.strength = 20});
+  object.SetScale(5);
+  tween::ShakeScale(object, 1, {.strength = 20}, Ease::Linear);
   float farthest = 0;
   for (int frame = 0; frame < 60; ++frame) {
     Step();
-    farthest = std::max(farthest, Length(Vec2{object.localPosition} - Vec2{5, 5}));
+    farthest = std::max(farthest, Length(object.localScale - Vec2{5, 5}));
   }
   EXPECT_THAT(farthest, testing::AllOf(testing::Gt(10), testing::Le(20.01f)));
-  EXPECT_EQ(object.localPosition, Vec3(5, 5, 0));
+  EXPECT_EQ(object.localScale, Vec2(5, 5));
 }
 
 TEST(Easing, EveryCurveRunsFromZeroToOneWithoutAJump) {

@@ -42,7 +42,7 @@ class Easel : public Stage {
   Bitmap screen;
 
  private:
-  static const std::filesystem::path& BakeArt(const std::filesystem::path& art) {
+  static std::filesystem::path BakeArt(const std::filesystem::path& art) {
     constexpr int kSide = 40;
     std::vector<std::string> entries;
     const auto bake = [&](std::string_view name, std::string_view fields, auto paint) {

@@ -77,11 +77,13 @@ TEST_F(Texts, AnOutlineSurroundsGlyphsOfEveryFont) {
     Text& text = AddText(root, glyph, {.size = 200, .bold = true});
     Draw();
     const Rect plain = PaintedArea();
-    text.SetStyle({.size = 200, .bold = true, .look = {.outlineWidth = 5, .outlineColor = {1, 0, 0}}});
+    text.SetText("");
+    Text& outlined =
+        AddText(root, glyph, {.size = 200, .bold = true, .look = {.outlineWidth = 5, .outlineColor = {1, 0, 0}}});
     Draw();
     EXPECT_LT(Length(PaintedArea().size() - plain.Grown(10).size()), 3) << glyph;
     for (const std::uint32_t pixel : {kRed, 0xffffffff}) EXPECT_GT(std::ranges::count(screen.pixels, pixel), 500);
-    text.SetText("");
+    outlined.SetText("");
   }
 }
 

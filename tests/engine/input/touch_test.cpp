@@ -68,9 +68,11 @@ TEST_F(Touch, ADialogEndsARunningDragOnNothingAndShutsOthersOut) {
   Step();
   Send(Up);
   Send(Down);
+  input.Push({.kind = Text, .text = "a"});
   Send(Back);
   EXPECT_THAT(ear.heard, ElementsAre("down a", "drag a", "drop", "up"));
   EXPECT_FALSE(input.backReleased());
+  EXPECT_EQ(input.typed(), "");
 }
 
 TEST_F(Touch, PicksTheNearestEnabledCollider) {
@@ -112,6 +114,22 @@ TEST_F(Touch, ASwipeFromAButtonScrollsGlidesAndSpringsBack) {
   input.Push({Wheel, camera.WorldToScreen({}), 1});
   Step(200);
   EXPECT_LT(area.offset(), 200);
+}
+
+TEST_F(Touch, WhatIsSwitchedOffUnderTheFingerLetsGo) {
+  GameObject& window = Box("window", {0, 0, 0});
+  auto& area = window.Add<ScrollArea>();
+  area.content = window.AddChild("content");
+  CountClicks(Box("button", {0, 0, 0}, area.content));
+  Send(Down);
+  window.SetActive(false);
+  Send(Up);
+
+  Send(Down);
+  window.SetActive(true);
+  EXPECT_FALSE(area.isPressed());
+  Send(Up);
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(Touch, ATextFieldCountsAndErasesWholeCharacters) {

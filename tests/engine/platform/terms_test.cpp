@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <set>
-
 #include "engine/core/log.h"
 #include "engine/platform/assets.h"
 #include "fixtures/scoped_variable.h"

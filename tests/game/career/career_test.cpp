@@ -1,4 +1,3 @@
-#include "engine/core/scenes.h"
 #include "engine/platform/terms.h"
 #include "game/frontend/contracts/contract_price.h"
 #include "game/frontend/contracts/contracts_manager.h"

@@ -35,7 +35,7 @@ class GuildTest : public GameTest {
   }
 
   void Visit(Menu menu) {
-    Prefs().SetInt(pref::kLastGuildMasterMenu, static_cast<int>(menu));
+    GuildMasterController::SetLastMenu(menu);
     game->GoToScene(scene::kGuildMaster);
     Player().Settle();
   }

@@ -14,7 +14,7 @@ namespace {
 using Menu = GuildMasterController::GuildMasterMenu;
 
 void Visit(Driver& game, Menu menu) {
-  Prefs().SetInt(pref::kLastGuildMasterMenu, static_cast<int>(menu));
+  GuildMasterController::SetLastMenu(menu);
   game.GoToScene(scene::kGuildMaster);
   GuildPlayer(game).Settle();
 }
@@ -49,8 +49,10 @@ void Tour::SeeGuildMaster() {
   Look("thieves");
   game->PressWhenReady("OpenEquipment");
   player.Settle();
-  if (!isThorough) return;
+  if (isThorough) SeeEveryCardStatus();
+}
 
+void Tour::SeeEveryCardStatus() {
   for (GuildMasterCard* card : GuildPlayer::Carousel().cards) {
     EquipmentCard& record = EquipmentDataManager::Instance->equipment.equipmentCards.at(card->ID);
     const auto show = [&]() {

@@ -137,7 +137,7 @@ void Tour::SeeLaunchMessages() {
   game->PressWhenReady("No");
 
   const char* saveFile = "preferences.db";
-  Database(game->dataDir() / saveFile, "DROP TABLE preferences");
+  Database(game->dataDir() / saveFile, "").Run("DROP TABLE preferences");
   Prefs().SetInt(pref::kTotalWins, 1);
   Prefs().Save();
   Stop("notice.unsaved");

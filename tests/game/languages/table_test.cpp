@@ -18,8 +18,6 @@ namespace {
 
 using Lesson = TutorialController::TutorialLesson;
 
-TutorialController& Tutor() { return *Table().tutorialController; }
-
 // Between them they hold every card that has a description.
 const StagedTable kTables[] = {
     {.board = "Door Dog> Owl_ / Guard_ @ Chest3 / Warden> Overseer^< Exit", .slots = "WaterArrow RopeArrow NoiseArrow"},

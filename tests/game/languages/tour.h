@@ -25,6 +25,7 @@ class Tour : public GameTest, public testing::WithParamInterface<Language> {
   void SeeHeist();
   void SeeResults();
   void SeeGuildMaster();
+  void SeeEveryCardStatus();
   void SeeHideout();
   void SeeLaunchMessages();
 

@@ -80,7 +80,7 @@ TEST_F(GameServicesTest, TheLeaderboardSignsInByItselfAndSkipsWhatItCannotDecode
   GoToStartScreen(*game);
   Manager().SubmitScore(1007001000000050011, "blackmanor");
   UseLoginMenu("Logout");
-  Database(File(), R"(INSERT INTO scores VALUES ('blackmanor', 'Mr. <b>Ü 9', 1900001999999999999),
+  Database(File(), "").Run(R"(INSERT INTO scores VALUES ('blackmanor', 'Mr. <b>Ü 9', 1900001999999999999),
       ('blackmanor', 'twelve', 1800001001299999999), ('blackmanor', 'short', 17), ('blackmanor', 'minus', -1007001000000050011),
       ('blackmanor', 'two', 2007001000000050011))");
   const auto backButtonAt = [] { return Driver::FindButton("Back").value().position; };

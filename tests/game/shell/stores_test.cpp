@@ -111,7 +111,7 @@ TEST_F(Stores, ADamagedRecordIsPutAsideAndStartsAfreshAlone) {
       {"statisticsData", R"("totalGames":2)", R"("totalGames":0)"},
   };
   for (const auto& [key, from, to] : cases) {
-    SCOPED_TRACE(key + ": " + from);
+    SCOPED_TRACE(testing::Message() << key << ": " << from);
     NewProfile();
     Texts texts = sound;
     const std::string damaged = texts[key].replace(texts[key].find(from), from.size(), to);

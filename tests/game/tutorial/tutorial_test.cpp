@@ -26,8 +26,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Lesson = TutorialController::TutorialLesson;
 
-TutorialController& Tutor() { return *Table().tutorialController; }
-
 std::vector<std::string> Bubbles() {
   std::vector<std::string> texts;
   for (const TextBubble* bubble : Tutor().activeTutorialBubbles) texts.push_back(bubble->text->text());

@@ -19,7 +19,7 @@ std::optional<SeededDeck> Recipe() {
     case GameMode::Contract:
       if (IsPlaying(ContractThief::None)) return std::nullopt;
       return IsPlaying(ContractThief::NoDeck) ? SeededDeck{} : StoredDeck(pref::kContractDeck);
-    default: return CastleDeck(HeistDataManager::Instance->currentHeistID);
+    default: return CastleDeck(CurrentHeistID());
   }
 }
 

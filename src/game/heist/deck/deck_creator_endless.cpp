@@ -11,7 +11,7 @@ using enum CardType;
 
 // The castle whose cast this heist has: the daily heist and the contracts have the last one's.
 int CastIndex() {
-  const int heistID = HeistDataManager::Instance->currentHeistID;
+  const int heistID = CurrentHeistID();
   return CurrentGameMode() == GameMode::Normal && IsCastle(heistID) ? heistID : kCastleCount - 1;
 }
 

@@ -71,7 +71,7 @@ Routine PreviewUIController::CoReopenInput() {
   if (!needsHint) co_return;
   Prefs().SetBool(pref::kHasShownMiniTutShadowStep, true);
   Prefs().Save();
-  Table().tutorialController->ShowMiniTut();
+  Tutor().ShowMiniTut();
 }
 
 std::vector<Ref<Card>> PreviewUIController::GetCardsToCheck() const {

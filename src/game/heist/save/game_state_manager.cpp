@@ -12,9 +12,8 @@
 namespace bw {
 namespace {
 
-int HeistID() { return HeistDataManager::Instance->currentHeistID; }
-std::string FlagKey() { return pref::HasGameState(CurrentGameMode(), HeistID()); }
-std::string RecordKey() { return pref::GameState(CurrentGameMode(), HeistID()); }
+std::string FlagKey() { return pref::HasGameState(CurrentGameMode(), CurrentHeistID()); }
+std::string RecordKey() { return pref::GameState(CurrentGameMode(), CurrentHeistID()); }
 
 CardData SaveCard(Card& card) {
   CardState& state = *card.cardState;
@@ -63,7 +62,7 @@ GameState SaveTable(const GameController& table) {
 void GameStateManager::SaveGameState() {
   gameState = SaveTable(Table());
   Prefs().SetBool(FlagKey(), true);
-  Prefs().SetInt(pref::kLastHeistID, HeistID());
+  Prefs().SetInt(pref::kLastHeistID, CurrentHeistID());
   Prefs().SetBool(pref::kGameActive, true);
   records::Save(RecordKey(), gameState);
 }

@@ -22,7 +22,7 @@ void LoginRequestMenuController::MoveToLayer(int layer) { ShiftSortingOrder(this
 
 void LoginRequestMenuController::Yes() {
   if (const auto score = ParseInt64(scoreString)) {
-    GameServiceManager::Instance->SubmitScore(*score, Name(LeaderBoardOf(HeistDataManager::Instance->currentHeistID)));
+    GameServiceManager::Instance->SubmitScore(*score, Name(LeaderBoardOf(CurrentHeistID())));
   }
   Close();
 }

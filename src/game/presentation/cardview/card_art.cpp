@@ -45,7 +45,7 @@ std::string PortraitName(int thiefID) {
 std::string FaceSprite(CardType type, bool illuminated) {
   if (ClassOf(type) == CardClass::Ability) return std::string(Name(type));
   const char* look = illuminated ? "Light" : "Shadow";
-  if (type == Chest) return fmt::format("cardChest{}{}", look, HeistDataManager::Instance->currentHeistID);
+  if (type == Chest) return fmt::format("cardChest{}{}", look, CurrentHeistID());
   const bool isPlain = ClassOf(type) == CardClass::Player || (HasFigure(type) && type != Overseer);
   return fmt::format("card{}{}", Name(isPlain ? Torch : type), look);
 }

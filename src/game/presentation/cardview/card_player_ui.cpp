@@ -22,8 +22,6 @@ namespace {
 
 using AnimationType = CardAnimationController::CardAnimationType;
 
-constexpr int kEffectsAboveBand = 50;
-
 // Gives the parts the icon colour of a card of that type.
 void TintLike(CardType type, std::initializer_list<Renderer*> parts) {
   for (Renderer* part : parts) {

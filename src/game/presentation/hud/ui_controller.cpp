@@ -71,9 +71,7 @@ void UIController::DressTable() {
   tableDecoT->gameObject().SetActive(CurrentGameMode() == GameMode::Contract);
   switch (CurrentGameMode()) {
     case GameMode::Tutorial: break;
-    case GameMode::Normal:
-      tableIcon->SetSprite(fmt::format("tableIcon{}", HeistDataManager::Instance->currentHeistID));
-      break;
+    case GameMode::Normal: tableIcon->SetSprite(fmt::format("tableIcon{}", CurrentHeistID())); break;
     case GameMode::Contract:
       tableDecoL->SetSprite("tableItemsContractL");
       tableDecoR->SetSprite("tableItemsContractR");

@@ -106,7 +106,7 @@ Routine PauseMenuController::CoClose() {
 
 void PauseMenuController::Restart() {
   if (!isOpen_) return;
-  Prefs().SetBool(pref::HasGameState(CurrentGameMode(), HeistDataManager::Instance->currentHeistID), false);
+  Prefs().SetBool(pref::HasGameState(CurrentGameMode(), CurrentHeistID()), false);
   Prefs().Save();
   Table().restartFromPause = true;
   Table().Restart(true);
@@ -118,7 +118,7 @@ void PauseMenuController::Quit() {
   ToggleButtons(false);
   const GameMode mode = CurrentGameMode();
   if (mode != GameMode::Tutorial) {
-    StatisticsManager::Instance->UpdateHeistData(HeistDataManager::Instance->currentHeistID, false);
+    StatisticsManager::Instance->UpdateHeistData(CurrentHeistID(), false);
   }
   const bool isFirstGame = !Prefs().GetBool(pref::kFirstGameDone);
   if (isFirstGame) {

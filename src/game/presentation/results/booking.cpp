@@ -55,7 +55,7 @@ void MarkHeistComplete(int heistID) {
 }  // namespace
 
 void BookOutcome(HeistOutcome& outcome) {
-  const int heistID = HeistDataManager::Instance->currentHeistID;
+  const int heistID = CurrentHeistID();
   StatisticsManager::Instance->UpdateHeistData(heistID, outcome.hasWon);
   if (!outcome.hasWon) return;
 

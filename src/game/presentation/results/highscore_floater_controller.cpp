@@ -13,7 +13,7 @@ namespace bw {
 
 void HighscoreFloaterController::Setup(int layer) {
   text->SetText(Translate("result.highscore.new"));
-  wappen->SetSprite(fmt::format("wappen{}", HeistDataManager::Instance->currentHeistID));
+  wappen->SetSprite(fmt::format("wappen{}", CurrentHeistID()));
   for (Renderer* part : std::initializer_list<Renderer*>{shine, bg, text, wappen}) {
     part->sortingOrder = layer++;
     part->color = kWhite.WithA(0);

@@ -18,30 +18,24 @@
 #include "game/heist/interaction_controller.h"
 #include "game/heist/inventory_controller.h"
 #include "game/heist/layer_manager.h"
-#include "game/heist/save/game_state_manager.h"
 #include "game/presentation/cardview/card_ui.h"
 #include "game/presentation/results/highscore_floater_controller.h"
 #include "game/presentation/results/result_item_controller.h"
 #include "game/presentation/results/result_score_list.h"
 #include "game/shell/data/heist_data_manager.h"
-#include "game/shell/load_manager.h"
 #include "game/shell/pref_keys.h"
-#include "game/shell/scene_names.h"
 #include "game/shell/ui_utility.h"
 
 namespace bw {
 namespace {
 
 constexpr float kChestScale = 0.8f;
-constexpr int kChestsMenu = 2;
-
-int HeistID() { return HeistDataManager::Instance->currentHeistID; }
 
 std::string HeistName() {
   switch (CurrentGameMode()) {
     case GameMode::Daily: return Translate("daily.heist");
     case GameMode::Contract: return Translate("contract.heist");
-    default: return Translate(fmt::format("heist.{}.name", HeistID()));
+    default: return Translate(fmt::format("heist.{}.name", CurrentHeistID()));
   }
 }
 
@@ -119,7 +113,7 @@ Routine ResultMenuController::CoSetup(HeistOutcome outcome) {
 void ResultMenuController::ShowOutcome() {
   resultHeaderText->SetText(HeistName());
   resultText->SetText(Translate(Verdict(outcome_)));
-  resultCoin->SetSprite(fmt::format("resultCoin{}", HeistID()));
+  resultCoin->SetSprite(fmt::format("resultCoin{}", CurrentHeistID()));
   playerResultUI->gameObject().SetActive(outcome_.hasWon);
   if (!outcome_.hasWon) {
     resultHeaderText->gameObject().localPosition = {0, 26, 0};
@@ -227,12 +221,6 @@ void ResultMenuController::CheckAppRated() {
   if (results == 15 || results == 30 || results == 60) Device::Current().RequestReview();
 }
 
-bool ResultMenuController::TakeExit() { return std::exchange(canAdvanced, false); }
-
-void ResultMenuController::Retry() {
-  if (TakeExit()) StartRoutine(CoToggle(false));
-}
-
 Routine ResultMenuController::CoToggle(bool display) { return display ? CoDropIn() : CoRollUpAndRestart(); }
 
 Routine ResultMenuController::CoRollUpAndRestart() {
@@ -252,30 +240,6 @@ Routine ResultMenuController::CoRollUpAndRestart() {
   SetTheTable();
   Table().Restart(true);
   Destroy(this);
-}
-
-void ResultMenuController::Quit() {
-  if (!TakeExit()) return;
-  // After the very first heist the main menu has news to show.
-  if (!Prefs().GetBool(pref::kFirstGameDone)) return LeaveFor(scene::kMain);
-  switch (CurrentGameMode()) {
-    case GameMode::Daily: return LeaveFor(scene::kMain);
-    case GameMode::Contract: return LeaveFor(scene::kHideout);
-    default: return LeaveFor(scene::kMap);
-  }
-}
-
-void ResultMenuController::GuildMaster() {
-  if (!TakeExit()) return;
-  Prefs().SetInt(pref::kLastGuildMasterMenu, kChestsMenu);
-  LeaveFor(scene::kGuildMaster);
-}
-
-void ResultMenuController::LeaveFor(const char* sceneName) {
-  Prefs().SetBool(pref::kFirstGameDone, true);
-  GameStateManager::ForgetGameState();
-  // Above the tray and the highscore banner, too.
-  LoadManager::Instance->ChangeScene(sceneName, Order(100));
 }
 
 }  // namespace bw

@@ -65,8 +65,9 @@ class ResultMenuController : public Component, public BackKeyTarget {
   Routine CoStowChest(Ref<Card> chest, int slot);
   void Complete();
   static void CheckAppRated();
-
   Routine CoRollUpAndRestart();
+
+  // Leaving (result_menu_controller_exits.cpp).
   bool TakeExit();
   void LeaveFor(const char* sceneName);
 

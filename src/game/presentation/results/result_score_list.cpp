@@ -36,7 +36,7 @@ void ResultScoreList::Show(const HeistOutcome& outcome, int layer) {
 }
 
 void ResultScoreList::ShowLocalTable() {
-  const HighscoreTable table = HighscoreTable::Load(HeistDataManager::Instance->currentHeistID);
+  const HighscoreTable table = HighscoreTable::Load(CurrentHeistID());
   for (int rank = 0; const Score& run : table.highscores.scores) {
     ResultItemController& row = ResultItemController::Append(*scrollUI, layer_);
     row.ShowRank(++rank);

@@ -116,6 +116,7 @@ Routine Sneak(int step) {
     case 1: co_await Explain(kCenter, OpenAndEvaluate); break;
     case 3: OpenBoard(); break;
     case 4: NextLesson(); break;
+    default: break;
   }
 }
 
@@ -139,6 +140,7 @@ Routine Hide(int step) {
       co_await Wait(1);
       NextLesson();
       break;
+    default: break;
   }
 }
 
@@ -159,7 +161,7 @@ Routine Light(int step) {
     case 4: co_await Explain(kCenter, OpenBoard); break;
     case 5:  // The path has reached the exit, and there is nothing to add.
       OpenBoard();
-      ++Table().tutorialController->tutorialStep;
+      ++Tutor().tutorialStep;
       break;
     case 6:
       co_await Wait(1);

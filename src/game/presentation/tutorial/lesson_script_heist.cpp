@@ -36,6 +36,52 @@ Routine ShowStepOnto(Cell cell) {
   AwaitTap();
 }
 
+Routine DealGuardRoom() {
+  using enum CardType;
+  co_await ClearTable();
+  co_await Wait(2);
+  DealThief();
+  co_await Wait(0.3f);
+  co_await DealInTurn({{Guard, 3, kGuard}, {Hallway, 1, kBeforeGuard}, {Hallway, 1, kBesideGuard}}, 0.3f);
+  Say(kTop);
+  AwaitTap();
+}
+
+// The hallway before the guard is now lit and seen.
+Routine LightTheHallway() {
+  RemoveArrows();
+  co_await Wait(0.3f);
+  Deal(CardType::Torch, 1, {1, 2});
+  co_await Wait(0.9f);
+  Evaluate();
+  co_await Wait(1);
+  Say(kTop);
+  co_await Wait(0.5f);
+  PointAtBoard({-55, -1204});
+  AwaitTap();
+}
+
+Routine TakeBackPath() {
+  co_await Wait(1);
+  while (!Table().selectedCards.empty()) {
+    TakeBackLastCard();
+    co_await Wait(1);
+  }
+  co_await Wait(1);
+  Say(kTop);
+  AwaitTap();
+}
+
+Routine FillGuardRoom() {
+  co_await Wait(1);
+  DealRoom();
+  co_await Wait(2);
+  Evaluate();
+  SetStealth(5);
+  Say();
+  AwaitTap();
+}
+
 Routine EndLesson() {
   co_await Wait(1);
   NextLesson();
@@ -44,17 +90,8 @@ Routine EndLesson() {
 }  // namespace
 
 Routine Guards(int step) {
-  using enum CardType;
   switch (step) {
-    case 0:
-      co_await ClearTable();
-      co_await Wait(2);
-      DealThief();
-      co_await Wait(0.3f);
-      co_await DealInTurn({{Guard, 3, kGuard}, {Hallway, 1, kBeforeGuard}, {Hallway, 1, kBesideGuard}}, 0.3f);
-      Say(kTop);
-      AwaitTap();
-      break;
+    case 0: co_await DealGuardRoom(); break;
     case 3:  // His gaze.
       Say(kTop);
       co_await Wait(0.5f);
@@ -73,40 +110,12 @@ Routine Guards(int step) {
       co_await Wait(0.5f);
       AwaitTap();
       break;
-    case 6:  // The hallway before him is now lit and seen.
-      RemoveArrows();
-      co_await Wait(0.3f);
-      Deal(Torch, 1, {1, 2});
-      co_await Wait(0.9f);
-      Evaluate();
-      co_await Wait(1);
-      Say(kTop);
-      co_await Wait(0.5f);
-      PointAtBoard({-55, -1204});
-      AwaitTap();
-      break;
+    case 6: co_await LightTheHallway(); break;
     case 7: co_await ShowStepOnto(kBeforeGuard); break;
     case 8: co_await ShowStepOnto(kBesideGuard); break;
     case 9: co_await ShowStepOnto(kGuard); break;
-    case 10:
-      co_await Wait(1);
-      while (!Table().selectedCards.empty()) {
-        TakeBackLastCard();
-        co_await Wait(1);
-      }
-      co_await Wait(1);
-      Say(kTop);
-      AwaitTap();
-      break;
-    case 11:
-      co_await Wait(1);
-      DealRoom();
-      co_await Wait(2);
-      Evaluate();
-      SetStealth(5);
-      Say();
-      AwaitTap();
-      break;
+    case 10: co_await TakeBackPath(); break;
+    case 11: co_await FillGuardRoom(); break;
     case 12:
     case 13: OpenBoard(); break;
     case 14: co_await EndLesson(); break;
@@ -250,7 +259,8 @@ Routine Final(int step) {
       Say();
       AwaitTap();
       break;
-    case 1: co_await Explain(kCenter, [] { Table().tutorialController->EndTutorial(); }); break;
+    case 1: co_await Explain(kCenter, [] { Tutor().EndTutorial(); }); break;
+    default: break;
   }
 }
 

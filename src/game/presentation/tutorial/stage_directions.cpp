@@ -9,7 +9,6 @@
 namespace bw::stage {
 namespace {
 
-TutorialController& Tutor() { return *Table().tutorialController; }
 int LessonNumber() { return static_cast<int>(Tutor().tutorialLesson); }
 Card& CardIn(Cell cell) { return *Ref(Table().cards[cell]); }
 

@@ -111,4 +111,6 @@ void TutorialController::OnTap(const Gesture& gesture) {
   StartRoutine(CoNextTutorialStep());
 }
 
+TutorialController& Tutor() { return *Table().tutorialController; }
+
 }  // namespace bw

@@ -85,4 +85,7 @@ class TutorialController : public Component {
   int tutBoxY_ = 1;
 };
 
+// The one at the table.
+TutorialController& Tutor();
+
 }  // namespace bw

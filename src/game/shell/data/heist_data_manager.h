@@ -48,4 +48,6 @@ class HeistDataManager : public Component, public SingleInstance<HeistDataManage
   void Start() override;
 };
 
+inline int CurrentHeistID() { return HeistDataManager::Instance->currentHeistID; }
+
 }  // namespace bw
