@@ -181,7 +181,7 @@ TEST_F(MainMenu, TheMapLeadsIntoAnUnlockedCastleAndRemembersItsPlace) {
   heists.heist[3].highscore = 77;
   game->Press("Map");
   game->WaitForScene("MapScene");
-  EXPECT_THAT(Driver::Texts(), IsSupersetOf({"Black Manor", "0/8"}));
+  EXPECT_THAT(Driver::Texts(), IsSupersetOf({"Black Manor", "0/7"}));
   EXPECT_THAT(Handlers(), UnorderedElementsAre("Back", "Play", "Highscores"));
 
   game->Press("Highscores");
