@@ -111,8 +111,6 @@ Vec2 Surface::ToScreen(Vec2 point) const {
   return Vec2(screen_) / 2.0f + (point - window / 2.0f) / ScaleToFit(screen_, window);
 }
 
-float Surface::PixelsPerUnit() const { return Viewport().size().y / MainCamera().VisibleSize().y; }
-
 void Surface::Paint(const DrawList& list) { painter_.Paint(list, Viewport()); }
 
 void Surface::Show() { SDL_RenderPresent(renderer_.get()); }

@@ -21,7 +21,6 @@ class Surface : public Service<Surface> {
   glm::ivec2 screen() const { return screen_; }
   // From a point of the window to a pixel of the screen, which it shows as large as fits.
   Vec2 ToScreen(Vec2 point) const;
-  float PixelsPerUnit() const;
   TextureCache& textures() { return painter_.textures(); }
 
   void Paint(const DrawList& list);

@@ -43,10 +43,7 @@ class Feats : public HeistTest, public testing::WithParamInterface<Feat> {
   bool Completes(const StagedTable& table) {
     const Feat& feat = GetParam();
     player().Enter();
-    auto& cards = EquipmentDataManager::Instance->equipment.equipmentCards;
-    EquipmentCard& card = *std::ranges::find(cards, Name(feat.equipment), &EquipmentCard::name);
-    card.isUnlocked = true;
-    for (int task = 0; task < feat.task; ++task) card.upgrade.at(task) = {true, true};
+    const EquipmentCard& card = ReachTask(feat.equipment, feat.task);
 
     player().Stage(table);
     player().Tap(feat.path);

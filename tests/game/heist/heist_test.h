@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "game/heist/path/preview_ui_controller.h"
+#include "game/shell/data/equipment_data_manager.h"
 #include "support/game_test.h"
 #include "support/heist_player.h"
 
@@ -25,6 +26,15 @@ class HeistTest : public GameTest {
 
   static Vec2 ScreenAt(int cell) { return Driver::ScreenPosition(CardAt(cell)); }
   static CardState& StateAt(int cell) { return *CardAt(cell).cardState; }
+
+  // Unlocks the card and upgrades it until that task is its next.
+  static EquipmentCard& ReachTask(CardType equipment, int task) {
+    auto& cards = EquipmentDataManager::Instance->equipment.equipmentCards;
+    EquipmentCard& card = *std::ranges::find(cards, Name(equipment), &EquipmentCard::name);
+    card.isUnlocked = true;
+    std::fill_n(card.upgrade.begin(), task, Upgrade{true, true});
+    return card;
+  }
 
   // In cell numbers.
   static std::string Path() {

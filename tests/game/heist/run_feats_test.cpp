@@ -60,10 +60,7 @@ class RunFeats : public RunTest, public testing::WithParamInterface<RunFeat> {};
 TEST_P(RunFeats, CompleteTheirTask) {
   const RunFeat& feat = GetParam();
   player().Enter(feat.heist);
-  auto& cards = EquipmentDataManager::Instance->equipment.equipmentCards;
-  EquipmentCard& card = *std::ranges::find(cards, Name(feat.equipment), &EquipmentCard::name);
-  card.isUnlocked = true;
-  std::fill_n(card.upgrade.begin(), feat.task, Upgrade{true, true});
+  const EquipmentCard& card = ReachTask(feat.equipment, feat.task);
 
   for (const StagedTable& round : feat.rounds) {
     ASSERT_FALSE(card.upgrade.at(feat.task).isCompleted);
