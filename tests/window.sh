@@ -71,13 +71,15 @@ open_map() {
   tap $(place_of '"Map"')
 }
 play_castle() { tap $(place_of '"Play"'); }
+# The board takes no tap while it shows the last one.
+tap_cell() { tap $(place_of_cell "$@") && sleep 1; }
 # The deal is random, so each attempt tries another second step. A tap on the thief clears the path.
 walk() {
   local x y
   x=$(in_heist playerData.x) y=$(in_heist playerData.y)
-  tap $(place_of_cell "$x" "$y")
-  tap $(place_of_cell $((x == 1 && y == 1 ? 0 : 1)) 1)
-  tap $(place_of_cell $((attempt % 3)) $((attempt / 3 % 3)))
+  tap_cell "$x" "$y"
+  tap_cell $((x == 1 && y == 1 ? 0 : 1)) 1
+  tap_cell $((attempt % 3)) $((attempt / 3 % 3))
   hold $(place_of_cell "$x" "$y")
 }
 
