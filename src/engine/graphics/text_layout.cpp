@@ -16,6 +16,8 @@ constexpr int kFitSteps = 6;
 constexpr float kSlack = 0.25f;
 // In ems.
 constexpr float kBreakAllowance = 0.1f;
+// In ems: what wrapping leaves on a line should be no shorter.
+constexpr float kStubWidth = 2.8f;
 // In ems below a line's top. It centres capitals, figures and ideographs alike.
 constexpr float kBaseline = 0.84f;
 
@@ -67,6 +69,7 @@ TextLayout::TextLayout(std::string_view text, const std::string& families, const
   layout_ = typesetter::Shape(clean.text, families, style.bold, style.italic, language);
   if (style.titleScale > 0) typesetter::MakeTitle(layout_, clean.text.find('\n'), style.titleScale);
   Fit(style);
+  if (fits_) FillOutLastLines(style);
   Place(style);
 }
 
@@ -93,6 +96,26 @@ bool TextLayout::TrySize(float em, const TextStyle& style) {
     if (style.wrap && style.box.x > 0) pango_layout_set_width(layout_.get(), ToPango(room.x + extra));
     Measure(pango_layout_get_line_count(layout_.get()), style);
     if (style.box.x <= 0 || size_.x <= room.x) return style.box.y <= 0 || size_.y <= room.y;
+  }
+  return false;
+}
+
+// Japanese and Chinese break anywhere, which can leave one character on a line. A narrower measure gives it company.
+void TextLayout::FillOutLastLines(const TextStyle& style) {
+  if (!HasStub()) return;
+  PangoLayout* layout = layout_.get();
+  const int fullWidth = pango_layout_get_width(layout);
+  for (float ems = 0.5f; ems < kStubWidth && size_.x > ems * em_; ++ems) {
+    pango_layout_set_width(layout, ToPango(size_.x - ems * em_));
+    if (pango_layout_get_line_count(layout) == lines_ && !HasStub()) return Measure(lines_, style);
+  }
+  pango_layout_set_width(layout, fullWidth);
+}
+
+bool TextLayout::HasStub() const {
+  for (GSList* lines = pango_layout_get_lines_readonly(layout_.get()); lines; lines = lines->next) {
+    auto* line = static_cast<PangoLayoutLine*>(lines->data);
+    if (!line->is_paragraph_start && ToUnits(WidthOf(line)) < kStubWidth * em_) return true;
   }
   return false;
 }

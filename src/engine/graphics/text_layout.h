@@ -39,6 +39,8 @@ class TextLayout {
  private:
   void Fit(const TextStyle& style);
   bool TrySize(float em, const TextStyle& style);
+  void FillOutLastLines(const TextStyle& style);
+  bool HasStub() const;
   void Cut(const TextStyle& style);
   void Measure(int lines, const TextStyle& style);
   void Place(const TextStyle& style);

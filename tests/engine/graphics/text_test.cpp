@@ -38,6 +38,13 @@ TEST_F(Texts, ABoxOfThePreferredSizeNeedsNoShrinking) {
   EXPECT_GT(text.PreferredSize(kSentence, 300).y, 3 * text.PreferredSize(kSentence).y);
 }
 
+TEST_F(Texts, ALoneCharacterOnTheLastLineGetsCompany) {
+  // Ten of the eleven would fit on the first line.
+  const Vec2 size = AddText(root, "", {.size = 50}).PreferredSize("衛兵衛兵衛兵衛兵衛兵衛", 520);
+  EXPECT_NEAR(size.x, 8 * 50, 1);
+  EXPECT_NEAR(size.y, 110, 1);
+}
+
 TEST_F(Texts, WhatCannotBeShownIsReportedWithoutDrawing) {
   AddText(root, kSentence, {.box = {200, 0}});
   AddText(root, "gold 😀", {});

@@ -6,6 +6,7 @@
 #include "game/online/cloud_save_manager.h"
 #include "game/shell/data/statistics_manager.h"
 #include "game/shell/data/stolen_goods_manager.h"
+#include "game/shell/data/thief_data_manager.h"
 #include "game/shell/main_screen.h"
 #include "game/shell/scene_names.h"
 #include "tour.h"
@@ -98,7 +99,11 @@ void Tour::SeeHideout() {
   Stop("contract.tut");
   game->PressWhenReady("Close");
   Stop("contract.youarebetter");
-  Peek("Highscore", "trophy.title");
+  game->PressWhenReady("Highscore");
+  Stop("error.load");
+  game->Wait(2);
+  Look("contract-scores");
+  game->PressWhenReady("Close");
   for (const char* arrow : {"Left", "Right"}) game->PressWhenReady(arrow);
 
   Prefs().SetString(pref::kUserID, "");
@@ -110,7 +115,7 @@ void Tour::SeeHideout() {
     contract.thiefID = thief;
     contract.unlockRequirement = kPrices[thief % kPrices.size()];
     enter();
-    Stop("contract.hint");
+    Stop("contract.desc." + ThiefDataManager::Instance->thieves.thief.at(thief).name);
   }
 
   contract.unlockRequirement = "10,0";

@@ -5,6 +5,7 @@
 #include "game/frontend/contracts/contracts_manager.h"
 #include "game/online/menus/login_request_menu_controller.h"
 #include "game/presentation/hud/text_bubble.h"
+#include "game/presentation/results/result_menu_controller.h"
 #include "game/presentation/tutorial/tutorial_controller.h"
 #include "game/shell/data/equipment_upgrade_manager.h"
 #include "game/shell/data/thief_data_manager.h"
@@ -101,12 +102,14 @@ void Tour::SeeHeist() {
 
 void Tour::SeeResults() {
   HeistPlayer player(*game);
-  const auto play = [&](const HeistChoice& choice, const std::string& board, std::initializer_list<const char*> terms) {
+  const auto play = [&](const HeistChoice& choice, const std::string& board, std::string_view term) {
     player.Enter(choice);
     player.Stage({.board = board, .stealth = 4, .gold = 120});
     player.Tap("23");
     game->Hold(Driver::ScreenPosition(Table().cardPlayer));
-    for (const char* term : terms) Stop(term);
+    ASSERT_TRUE(
+        game->WaitUntil([] { return Table().resultMenuController && Table().resultMenuController->canAdvanced; }));
+    Stop(term);
   };
   const std::string win = "@ Chest4 Exit / . . . / . . .";
   const std::string loss = "@ Owl9< . / . Torch . / . . .";
@@ -114,18 +117,18 @@ void Tour::SeeResults() {
   const HeistChoice daily{.mode = GameMode::Daily};
   const HeistChoice contract{.mode = GameMode::Contract, .thief = ContractThief::GrowingEquipment};
 
-  play(castle, win, {"result.highscore.new", "button.retry"});
-  play(castle, loss, {"result.caught", "button.retry"});
-  play(daily, win, {"result.succsessful", "button.done"});
-  play(contract, win, {"result.succsessful", "button.retry"});
+  play(castle, win, "result.highscore.new");
+  play(castle, loss, "result.caught");
+  play(daily, win, "result.succsessful");
+  play(contract, win, "result.succsessful");
   if (!isThorough) return;
-  play(castle, "@ . Exit / . . . / . . .", {"result.nochest", "button.retry"});
-  play(daily, loss, {"result.caught", "button.done"});
-  play(contract, loss, {"result.caught", "button.retry"});
+  play(castle, "@ . Exit / . . . / . . .", "result.nochest");
+  play(daily, loss, "result.caught");
+  play(contract, loss, "result.caught");
   server.Break("upload", ServerFault::Error500);
-  play(daily, win, {"error.upload.failed"});
+  play(daily, win, "error.upload.failed");
   server.Break("", ServerFault::Down);
-  play(contract, win, {"error.nointernet"});
+  play(contract, win, "error.nointernet");
   server.Mend();
 }
 
