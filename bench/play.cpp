@@ -113,6 +113,10 @@ Rows MeasureMemory() {
     peak = 0;
     PlayHeist(game, number);
     peaks.push_back(peak);
+    if (peaks.size() % kWarmUpHeists == 0) {
+      const double highest = Percentile({peaks.end() - kWarmUpHeists, peaks.end()}, 100);
+      fmt::print(stderr, "  up to heist {:3}: {:.1f} MiB, plus {:.1f}\n", peaks.size(), highest, highest - empty);
+    }
   }
   const double early = Percentile({peaks.begin(), peaks.begin() + kWarmUpHeists}, 100);
   const double late = Percentile({peaks.end() - kWarmUpHeists, peaks.end()}, 100);

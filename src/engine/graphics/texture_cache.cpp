@@ -16,6 +16,8 @@ constexpr float kLeeway = 1.12f;
 constexpr std::size_t kMostThreads = 4;
 // Fewer are done before another thread would have started.
 constexpr std::size_t kPixelsPerThread = 200'000;
+// Pictures load in waves of about this many pixels, each in the memory that the last has left.
+constexpr std::size_t kPixelsPerWave = kMostThreads * kPixelsPerThread;
 
 glm::ivec2 PixelSize(const TextureCache::Request& request) {
   return glm::clamp(glm::round(request.picture->bounds.size() * request.pixelsPerUnit), 1.0f, kLongestSide);
@@ -44,17 +46,20 @@ void TextureCache::Load(const std::vector<Request>& requests) {
     Entry entry{request.picture->weak_from_this(), request.pixelsPerUnit, false, frame_};
     jobs.push_back({request.picture, &entries_.emplace(request.picture, std::move(entry))->second, PixelSize(request)});
   }
-  if (jobs.empty()) return;
-
-  Rasterize(jobs);
-  for (Job& job : jobs) {
-    job.entry->isComplete = job.bitmap.size != job.size;
-    job.entry->texture = Upload(std::move(job.bitmap), job.picture->isOpaque ? 0 : 1);
+  std::ranges::sort(jobs, std::greater(), &Job::pixels);
+  for (auto next = jobs.begin(); next != jobs.end();) {
+    const auto first = next;
+    for (std::size_t pixels = 0; next != jobs.end() && pixels < kPixelsPerWave; ++next) pixels += next->pixels();
+    const std::span wave(first, next);
+    Rasterize(wave);
+    for (Job& job : wave) {
+      job.entry->isComplete = job.bitmap.size != job.size;
+      job.entry->texture = Upload(std::move(job.bitmap), job.picture->isOpaque ? 0 : 1);
+    }
   }
 }
 
-void TextureCache::Rasterize(std::vector<Job>& jobs) {
-  std::ranges::sort(jobs, std::greater(), [](const Job& job) { return job.size.x * job.size.y; });
+void TextureCache::Rasterize(std::span<Job> jobs) {
   const auto run = [](Job& job) { job.bitmap = job.picture->Rasterize(job.size); };
   std::atomic<std::size_t> next = 0;
   const auto share = [&] {
@@ -63,7 +68,7 @@ void TextureCache::Rasterize(std::vector<Job>& jobs) {
     }
   };
   std::size_t pixels = 0;
-  for (const Job& job : jobs) pixels += job.size.x * job.size.y;
+  for (const Job& job : jobs) pixels += job.pixels();
   const std::size_t threads = std::min({jobs.size(), pixels / kPixelsPerThread, kMostThreads});
   std::vector<std::jthread> workers;
   while (workers.size() + 1 < threads) workers.emplace_back(share);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/graphics/owned.h"
@@ -54,10 +55,12 @@ class TextureCache {
     Entry* entry;
     glm::ivec2 size;
     Bitmap bitmap;
+
+    std::size_t pixels() const { return static_cast<std::size_t>(size.x) * size.y; }
   };
 
   Entry* Find(const Request& request);
-  static void Rasterize(std::vector<Job>& jobs);
+  static void Rasterize(std::span<Job> jobs);
   Texture Upload(Bitmap bitmap, int margin);
 
   SDL_Renderer* renderer_;
