@@ -87,7 +87,7 @@ Routine Multiplier(int step) {
       break;
     case 4: co_await Explain(kCenter, OpenWithPreview); break;
     case 5:  // The path has reached the exit.
-      CloseBoard();
+      Table().canTap = Tutor().tapBlocked = true;
       co_await Wait(0.3f);
       Say();
       AwaitTap([] {
@@ -136,10 +136,7 @@ Routine Hide(int step) {
       OpenBoard();
       Table().previewUIController->RemoveAllPreviewHighlights();
       break;
-    case 4:
-      co_await Wait(1);
-      NextLesson();
-      break;
+    case 4: co_await EndLesson(); break;
     default: break;
   }
 }
@@ -163,10 +160,7 @@ Routine Light(int step) {
       OpenBoard();
       ++Tutor().tutorialStep;
       break;
-    case 6:
-      co_await Wait(1);
-      NextLesson();
-      break;
+    case 6: co_await EndLesson(); break;
     default: co_await Explain();
   }
 }

@@ -82,9 +82,12 @@ Routine FillGuardRoom() {
   AwaitTap();
 }
 
-Routine EndLesson() {
+Routine OpenOnLoneThief() {
+  co_await ClearTable();
+  DealThief();
   co_await Wait(1);
-  NextLesson();
+  Say();
+  AwaitTap();
 }
 
 }  // namespace
@@ -173,13 +176,7 @@ Routine Equipment(int step) {
 Routine Gold(int step) {
   using enum CardType;
   switch (step) {
-    case 0:
-      co_await ClearTable();
-      DealThief();
-      co_await Wait(1);
-      Say();
-      AwaitTap();
-      break;
+    case 0: co_await OpenOnLoneThief(); break;
     case 1:
       co_await Wait(0.3f);
       co_await DealInTurn({{Treasure, 1, {2, 0}}, {Treasure, 1, {0, 2}}}, 0.3f);
@@ -216,13 +213,7 @@ Routine Gold(int step) {
 
 Routine Chest(int step) {
   switch (step) {
-    case 0:
-      co_await ClearTable();
-      DealThief();
-      co_await Wait(1);
-      Say();
-      AwaitTap();
-      break;
+    case 0: co_await OpenOnLoneThief(); break;
     case 1:
       co_await Wait(0.3f);
       Deal(CardType::Chest, 0, kChest);

@@ -88,4 +88,9 @@ void NextLesson() {
   Tutor().StartTutorialLesson(static_cast<TutorialController::TutorialLesson>(LessonNumber() + 1));
 }
 
+Routine EndLesson() {
+  co_await Wait(1);
+  NextLesson();
+}
+
 }  // namespace bw::stage

@@ -60,5 +60,7 @@ void TakeBackLastCard();
 void OpenBoard();
 void CloseBoard();
 void NextLesson();
+// The same, after a breath.
+Routine EndLesson();
 
 }  // namespace bw::stage

@@ -15,7 +15,7 @@ class Sprite;
 class TextBubble;
 
 // Runs the scripted lessons on the real board; in every other heist it only shows the one-time shadow-step hint. The
-// lessons are in lesson_script.cpp, and the board's side of the dialogue is heist/tutorial_hooks.cpp.
+// lessons are in lesson_script.h, and the board's side of the dialogue is heist/tutorial_hooks.cpp.
 class TutorialController : public Component {
  public:
   // `all` is never played: it numbers the hints, and names the whole tutorial.
