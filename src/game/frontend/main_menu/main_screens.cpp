@@ -134,7 +134,8 @@ void BuildRooftops(GameObject& screen, MainController& main) {
     Animate(AddProp(screen, "belfryBell", {-330, 450}), {.seconds = 3, .sway = 5});
   main.settingsButton = AddSettingsBat(screen);
   main.GPloginButton = AddRoundButton(screen, "iconUser", {300, -630, 0}, kButtons, 170);
-  AddMoreGamesButton(screen, {0, -680, 0}, kButtons);
+  // In a corner, where a newcomer does not take it for the way in.
+  AddMoreGamesButton(screen, {-520, -900, 0}, kButtons);
 }
 
 void BuildStreet(GameObject& screen, MainController& main) {
