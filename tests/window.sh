@@ -73,13 +73,24 @@ open_map() {
 play_castle() { tap $(place_of '"Play"'); }
 # The board takes no tap while it shows the last one.
 tap_cell() { tap $(place_of_cell "$@") && sleep 1; }
-# The deal is random, so each attempt tries another second step. A tap on the thief clears the path.
+# The deal is random and a neighbour may bar the way, so each attempt steps first onto another of the thief's
+# neighbours, and on from there. A tap on the thief clears the path.
+neighbours() { # X Y: the cells beside it, one "x y" a line
+  local dx dy
+  for d in "-1 0" "1 0" "0 -1" "0 1"; do
+    read -r dx dy <<<"$d"
+    (($1 + dx >= 0 && $1 + dx < 3 && $2 + dy >= 0 && $2 + dy < 3)) && echo "$(($1 + dx)) $(($2 + dy))"
+  done
+}
 walk() {
-  local x y
+  local x y fx fy first second
   x=$(in_heist playerData.x) y=$(in_heist playerData.y)
+  mapfile -t first < <(neighbours "$x" "$y")
+  read -r fx fy <<<"${first[attempt % ${#first[@]}]}"
+  mapfile -t second < <(neighbours "$fx" "$fy" | grep -vx "$x $y")
   tap_cell "$x" "$y"
-  tap_cell $((x == 1 && y == 1 ? 0 : 1)) 1
-  tap_cell $((attempt % 3)) $((attempt / 3 % 3))
+  tap_cell "$fx" "$fy"
+  tap_cell ${second[attempt / ${#first[@]} % ${#second[@]}]}
   hold $(place_of_cell "$x" "$y")
 }
 
