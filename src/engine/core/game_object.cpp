@@ -100,9 +100,12 @@ void GameObject::RefreshActive() {
   const bool active = activeSelf_ && parent_->activeInHierarchy_;
   if (active == activeInHierarchy_) return;
   activeInHierarchy_ = active;
-  // By index: the hooks may add components and children.
-  for (std::size_t i = 0; i < components_.size(); ++i) World::SyncEnabled(*components_[i]);
-  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive();
+  // Over copies, since the hooks may add, take off and move away. Whatever comes or goes meanwhile has already been
+  // brought in line by its own move, and a component taken off stays readable until the frame's end.
+  std::vector<Component*> components;
+  for (const auto& component : components_) components.push_back(component.get());
+  for (Component* component : components) World::SyncEnabled(*component);
+  for (GameObject* child : std::vector(children_)) child->RefreshActive();
 }
 
 void GameObject::EndTermOfAll() {

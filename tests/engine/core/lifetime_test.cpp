@@ -63,6 +63,30 @@ class LifeDiarist : public Diarist {
   void OnDestroy() override { Note("destroyed"); }
 };
 
+// Notes its start, knows whether it is enabled, and meddles with the tree as it wakes or is switched off.
+class Meddler : public Diarist {
+ public:
+  using Meddle = std::function<void(Component&)>;
+  Meddler(Diary& diary, std::string name, Meddle onAwake, Meddle onDisable = {})
+      : Diarist(diary, std::move(name)), onAwake_(std::move(onAwake)), onDisable_(std::move(onDisable)) {}
+
+  bool isOn = false;
+
+ private:
+  void Awake() override {
+    if (onAwake_) onAwake_(*this);
+  }
+  void Start() override { Note("start"); }
+  void OnEnable() override { isOn = true; }
+  void OnDisable() override {
+    isOn = false;
+    // Once, so that the object's end does not meddle again.
+    if (onDisable_) std::exchange(onDisable_, {})(*this);
+  }
+
+  Meddle onAwake_, onDisable_;
+};
+
 class Lifetimes : public Stage {
  protected:
   ~Lifetimes() override {
@@ -204,6 +228,36 @@ TEST_F(Lifetimes, AChildFromAnotherPoolGoesHomeInsteadOfVanishingWithItsParent) 
   Step();
   EXPECT_THAT(diary, testing::Contains("clip despawned").Times(1));
   EXPECT_EQ(&clips.Spawn("clip"), clip);
+}
+
+TEST_F(Lifetimes, SwitchingOffReachesEverySiblingWhateverTheHooksDoToTheTree) {
+  const std::vector<std::pair<std::string, Meddler::Meddle>> meddles{
+      {"moves its object to the top", [](Component& self) { self.gameObject().SetParent(nullptr); }},
+      {"moves its object under a sibling",
+       [](Component& self) { self.gameObject().SetParent(self.gameObject().parent()->children().back()); }},
+      {"takes itself off", [](Component& self) { self.gameObject().Remove<Meddler>(); }},
+      {"adds a sibling",
+       [this](Component& self) { self.gameObject().parent()->AddChild("late").Add<Meddler>(diary, "late", nullptr); }},
+  };
+  for (const auto& [what, meddle] : meddles) {
+    SCOPED_TRACE("a hook that " + what);
+    GameObject& parent = NewObject();
+    GameObject& first = parent.AddChild("first");
+    first.Add<Meddler>(diary, "first", nullptr, meddle);
+    first.Add<Meddler>(diary, "first too", nullptr);
+    for (const char* name : {"second", "third"}) parent.AddChild(name).Add<Meddler>(diary, name, nullptr);
+    parent.SetActive(false);
+    world.root().Visit(true, [](GameObject& object) {
+      const GameObject* above = object.parent();
+      EXPECT_EQ(object.activeInHierarchy(), object.activeSelf() && (!above || above->activeInHierarchy()))
+          << object.name;
+    });
+    for (const Meddler* meddler : world.root().GetInChildren<Meddler>(true)) {
+      EXPECT_EQ(meddler->isOn, meddler->gameObject().activeInHierarchy()) << meddler->gameObject().name;
+    }
+    for (GameObject* object : world.root().children()) Destroy(object);
+    Step();
+  }
 }
 
 struct Store : Component, SingleInstance<Store> {
