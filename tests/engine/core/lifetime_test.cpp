@@ -1,5 +1,6 @@
 #include "engine/core/pool.h"
 #include "engine/core/scenes.h"
+#include "engine/core/signal.h"
 #include "engine/core/single_instance.h"
 #include "engine/core/tween.h"
 #include "fixtures/stage.h"
@@ -258,6 +259,28 @@ TEST_F(Lifetimes, SwitchingOffReachesEverySiblingWhateverTheHooksDoToTheTree) {
     for (GameObject* object : world.root().children()) Destroy(object);
     Step();
   }
+}
+
+TEST_F(Lifetimes, AnEventReachesThoseConnectedWhenItWasSentAndStillConnected) {
+  Signal<int> signal;
+  GameObject& early = NewObject();
+  GameObject& dropped = NewObject();
+  GameObject& other = NewObject();
+  GameObject& late = NewObject();
+  const auto listen = [&](GameObject& owner, const std::string& name) {
+    signal.Connect(owner, [&diary = diary, name](int event) { diary.push_back(name + " " + std::to_string(event)); });
+  };
+  signal.Connect(early, [&](int event) {
+    diary.push_back("early " + std::to_string(event));
+    if (event > 1) return;
+    signal.Disconnect(dropped);
+    listen(late, "late");
+  });
+  listen(dropped, "dropped");
+  listen(other, "other");
+  signal.Emit(1);
+  signal.Emit(2);
+  EXPECT_THAT(diary, ElementsAre("early 1", "other 1", "early 2", "other 2", "late 2"));
 }
 
 struct Store : Component, SingleInstance<Store> {
