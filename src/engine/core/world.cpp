@@ -5,6 +5,17 @@
 #include "engine/core/scenes.h"
 
 namespace bw {
+namespace {
+
+// Whether it goes at the frame's end, by itself or with an object above it.
+bool IsGoing(const GameObject& object) {
+  for (const GameObject* above = &object; above; above = above->parent()) {
+    if (above->isDoomed()) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 World::World() : root_(new GameObject) {}
 
@@ -100,7 +111,8 @@ void World::RunStarts() {
   // By index: a Start may create further components, and they start in this pass too.
   for (std::size_t i = 0; i < unstarted_.size(); ++i) {
     Component* component = unstarted_[i];
-    if (!component) continue;
+    // What was destroyed before its first frame, even in its own Awake, never starts.
+    if (!component || IsGoing(component->gameObject())) continue;
     component->isDormant_ = !component->isEnabled_;
     if (component->isDormant_) continue;
     Guarded([&] { component->Start(); });

@@ -139,6 +139,31 @@ TEST_F(Lifetimes, StartWaitsForTheObjectToBeActive) {
   EXPECT_THAT(diary, ElementsAre("a awake", "a start"));
 }
 
+TEST_F(Lifetimes, WhatIsDestroyedAsItWakesNeverStarts) {
+  const Meddler::Meddle destroy = [](Component& self) { Destroy(self); };
+  const std::vector<std::pair<std::string, Template>> builds{
+      {"its own", [&](GameObject& root) { root.Add<Meddler>(diary, "a", destroy); }},
+      {"a sibling's",
+       [&](GameObject& root) {
+         root.Add<Meddler>(diary, "a", nullptr);
+         root.Add<Meddler>(diary, "b", destroy);
+       }},
+      {"its parent's",
+       [&](GameObject& root) {
+         root.Add<Meddler>(diary, "a", destroy);
+         root.AddChild("child").Add<Meddler>(diary, "b", nullptr);
+       }},
+  };
+  for (const auto& [whose, build] : builds) {
+    SCOPED_TRACE("destroyed in " + whose + " Awake");
+    Instantiate(build);
+    NewObject().Add<Meddler>(diary, "survivor", nullptr);
+    Step();
+    EXPECT_THAT(diary, ElementsAre("survivor start"));
+    diary.clear();
+  }
+}
+
 TEST_F(Lifetimes, RoutinesResumeByDeadlineThenInStartOrderAndOnTheExactFrame) {
   Diarist& a = NewDiarist("a");
   a.StartRoutine(a.CoNoteAfter(0.2f, "second"));
