@@ -75,6 +75,11 @@ void World::Adopt(Component& component) {
 
 void World::Retire(std::unique_ptr<Component> component) {
   component->EndTerm();
+  if (!component->isAwake_) {
+    std::erase(asleep_, component.get());
+    unwoken_.push_back(std::move(component));
+    return;
+  }
   component->isAwake_ = false;
   SyncEnabled(*component);
   retired_.push_back(std::move(component));
@@ -148,6 +153,7 @@ void World::Bury() {
     }
   }
   removed.clear();
+  unwoken_.clear();
   for (GameObject* object : buried) {
     if (!object) continue;
     std::erase(object->parent_->children_, object);

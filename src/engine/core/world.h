@@ -64,7 +64,8 @@ class World : public Service<World> {
   int buildDepth_ = 0;
   std::vector<Ref<Component>> asleep_, unstarted_, updating_, lateUpdating_;
   std::vector<Ref<GameObject>> doomed_;
-  std::vector<std::unique_ptr<Component>> retired_;
+  // Taken off before the frame's end: with a farewell, or unwoken (in a template still being built) without one.
+  std::vector<std::unique_ptr<Component>> retired_, unwoken_;
 };
 
 }  // namespace bw

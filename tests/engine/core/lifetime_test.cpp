@@ -164,6 +164,17 @@ TEST_F(Lifetimes, WhatIsDestroyedAsItWakesNeverStarts) {
   }
 }
 
+TEST_F(Lifetimes, WhatIsTakenOffWhileItsTemplateBuildsNeverWakes) {
+  Instantiate([&](GameObject& root) {
+    root.Add<LifeDiarist>(diary, "a");
+    root.tag = "built";
+    root.Remove<LifeDiarist>();
+    root.Add<LifeDiarist>(diary, "b");
+  });
+  Step();
+  EXPECT_THAT(diary, ElementsAre("b awake", "b start"));
+}
+
 TEST_F(Lifetimes, RoutinesResumeByDeadlineThenInStartOrderAndOnTheExactFrame) {
   Diarist& a = NewDiarist("a");
   a.StartRoutine(a.CoNoteAfter(0.2f, "second"));
