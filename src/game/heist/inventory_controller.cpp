@@ -169,6 +169,8 @@ Routine InventoryController::CoAddCardToInventory(Ref<Card> card) {
   card->cardState->isSelected = false;
   PutInSlot(*card, *slot);
   card->cardUI->UpdateCardValue();
+  // Far or near means nothing off the board.
+  card->cardUI->TogglePathIcon(false);
   card->cardUI->ToggleDrag(true);
   const float lift = InteractionController::GetCardSlotPosition();
   tween::MoveLocal(card, {0, lift, card->gameObject().localPosition.z}, 0.3f, Ease::InSine);

@@ -2,6 +2,7 @@
 #include "engine/core/scenes.h"
 #include "engine/graphics/camera.h"
 #include "engine/platform/device.h"
+#include "engine/platform/terms.h"
 #include "engine/ui/scroll_area.h"
 #include "game/frontend/main_menu/menu_scroll_controller.h"
 #include "game/shell/data/heist_data_manager.h"
@@ -64,6 +65,49 @@ TEST_F(MainMenu, ANewPlayerGetsFromTheTitleToTheTutorial) {
   game->WaitForScene("GameScene");
   EXPECT_EQ(Prefs().GetString("gameMode"), "tutorial");
   EXPECT_TRUE(Prefs().GetBool("tutorialDone"));
+}
+
+// Before the first lesson the only button is Play; every other sign says so when it is tapped.
+TEST_F(MainMenu, ANewPlayersTapOnALockedSignIsAnswered) {
+  game->Start();
+  game->WaitForScene("MainScene");
+  game->Tap({360, 640});
+  game->Wait(3);
+  const std::string hint = Translate("main.locked");
+  const struct {
+    const char* name;
+    float screen;
+    Vec2 tap;
+  } signs[] = {{"the lessons", 1, {180, 880}},
+               {"the daily heist", 1, {540, 880}},
+               {"the guild", 2, {360, 640}},
+               {"the hideout", 3, {360, 640}}};
+  for (const auto& [name, screen, tap] : signs) {
+    while (ScreenShown() < screen) {
+      game->Tap({360, 1170});
+      game->Wait(2);
+    }
+    EXPECT_THAT(Driver::Texts(), Not(Contains(hint))) << name;
+    Audio().ClearPlayed();
+    game->Tap(tap);
+    game->Wait(0.5);
+    EXPECT_THAT(Driver::Texts(), Contains(hint)) << name;
+    EXPECT_THAT(Audio().played(), Contains("DoorClosed")) << name;
+    game->Wait(3);
+    EXPECT_THAT(Driver::Texts(), Not(Contains(hint))) << name;
+    EXPECT_EQ(scenes::ActiveName(), "MainScene") << name;
+  }
+  // Tapped again as it fades, it answers afresh.
+  game->Tap(signs[3].tap);
+  game->Wait(2.6);
+  game->Tap(signs[3].tap);
+  game->Wait(1);
+  EXPECT_THAT(Driver::Texts(), Contains(hint));
+
+  Open(MainScreen::GuildMaster);
+  game->Tap({360, 640});
+  EXPECT_THAT(Driver::Texts(), Not(Contains(hint)));
+  game->WaitForScene("GuildMasterScene");
 }
 
 TEST_F(MainMenu, EveryScrollEndsOnAWholeScreen) {

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
+#include "engine/graphics/sprite.h"
 #include "game/heist/cards/card_id_manager.h"
+#include "game/presentation/cardview/card_ui.h"
 #include "heist_test.h"
 
 namespace bw {
@@ -92,6 +94,21 @@ TEST_P(Move, EndsAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, Move, testing::ValuesIn(kMoves), [](const auto& info) { return info.param.name; });
+
+using Carry = HeistTest;
+
+TEST_F(Carry, AChestInASlotIsNeitherFarNorNear) {
+  EnterAs(None);
+  player().Stage({"@ . . / . . Chest3 / . . ."});
+  const Ref<Card> chest = CardAt(6);
+  game->Wait(0.5);
+  ASSERT_EQ(chest->cardUI->pathIcon->color.a, 1);
+  player().Tap("236");
+  WalkPath();
+  game->Wait(1);
+  ASSERT_EQ(Table().inventoryCards[0], chest);
+  EXPECT_EQ(chest->cardUI->pathIcon->color.a, 0);
+}
 
 using Capture = HeistTest;
 

@@ -1,5 +1,6 @@
 // The legs of the tour that lead through the menus.
 #include "engine/core/scenes.h"
+#include "engine/graphics/camera.h"
 #include "engine/platform/database.h"
 #include "engine/platform/files.h"
 #include "game/frontend/contracts/contracts_manager.h"
@@ -23,6 +24,13 @@ void OpenMainMenu(Driver& game, MainScreen screen) {
 }  // namespace
 
 void Tour::SeeMainMenu() {
+  // As a newcomer found it, before the first lesson.
+  Prefs().SetBool(pref::kTutorialDone, false);
+  OpenMainMenu(*game, MainScreen::Vault);
+  game->Tap({MainCamera().screenWidth() / 2.0f, MainCamera().screenHeight() / 2.0f});
+  Stop("main.locked");
+  Prefs().SetBool(pref::kTutorialDone, true);
+
   for (const int wins : {0, 20}) {
     Prefs().SetInt(pref::kTotalWins, wins);
     OpenMainMenu(*game, MainScreen::Vault);

@@ -90,6 +90,23 @@ TEST_F(StartUp, TheIntroLastsTwentySecondsOrThreeAfterTheFirstTouch) {
   EXPECT_TRUE(Prefs().GetBool("firstGameDone"));
 }
 
+TEST_F(StartUp, TheIntroTellsANewcomerToTapUntilTheTouch) {
+  using testing::Contains;
+  using testing::Not;
+  const std::string prompt = Translate("intro.tap");
+  game->Start();
+  game->WaitForScene("IntroScene");
+  EXPECT_THAT(Driver::Texts(), Not(Contains(prompt)));
+  game->Wait(4);
+  EXPECT_THAT(Driver::Texts(), Contains(prompt));
+  game->Wait(10);
+  EXPECT_THAT(Driver::Texts(), Contains(prompt));
+  game->Tap({360, 640});
+  game->Wait(0.5);
+  EXPECT_THAT(Driver::Texts(), Not(Contains(prompt)));
+  EXPECT_EQ(scenes::ActiveName(), "IntroScene");
+}
+
 class ResumeMenu : public GameTest {
  protected:
   // Presses `first`, and at once the place of `second`.

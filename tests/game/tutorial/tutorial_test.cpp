@@ -270,5 +270,17 @@ TEST_F(TutorialTest, TheShadowStepHintTakesThreeTapsAndShowsOnce) {
   EXPECT_TRUE(Table().canTap);
 }
 
+// A newcomer does what the bubble says, without tapping it away first.
+TEST_F(TutorialTest, ABubbleThatAsksForADragTakesItAtOnce) {
+  Reach(Lesson::Equipment, 6);
+  ASSERT_TRUE(Tutor().canTap);
+  ASSERT_THAT(Bubbles(), ElementsAre(Translate("tutorial.6.6")));
+  game->Drag(Driver::ScreenPosition(Table().inventoryCards[0]), Driver::ScreenPosition(CardAt(7)));
+  game->Wait(3);
+  EXPECT_THAT(Bubbles(), IsEmpty());
+  EXPECT_TRUE(CardAt(7).IsThief());
+  EXPECT_FALSE(Table().inventoryCards[0]);
+}
+
 }  // namespace
 }  // namespace bw

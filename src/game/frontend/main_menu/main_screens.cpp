@@ -5,6 +5,7 @@
 #include "engine/platform/terms.h"
 #include "game/frontend/decor/menu_decor.h"
 #include "game/frontend/decor/scroll_decor.h"
+#include "game/frontend/main_menu/locked_sign.h"
 #include "game/frontend/main_menu/main_controller.h"
 #include "game/frontend/main_menu/menu_scroll_controller.h"
 #include "game/online/promo/cross_promo_button_controller.h"
@@ -41,6 +42,9 @@ LabelledButton AddSign(GameObject& screen, Vec2 at, float pictureHeight, const B
   collider.center.y += pictureHeight / 2;
   return sign;
 }
+
+// Until the first lesson only Play is offered; the signs of the others answer with a lock.
+bool IsLockedForNewcomer() { return !Prefs().GetBool(pref::kTutorialDone); }
 
 struct Lock {
   GameObject& icon;
@@ -130,8 +134,7 @@ void BuildRooftops(GameObject& screen, MainController& main) {
   AddSleepingGnome(screen, *main.menuScrollController);
 
   // The bat moves in after the tutorial.
-  if (!Prefs().GetBool(pref::kTutorialDone))
-    Animate(AddProp(screen, "belfryBell", {-330, 450}), {.seconds = 3, .sway = 5});
+  if (IsLockedForNewcomer()) Animate(AddProp(screen, "belfryBell", {-330, 450}), {.seconds = 3, .sway = 5});
   main.settingsButton = AddSettingsBat(screen);
   main.GPloginButton = AddRoundButton(screen, "iconUser", {300, -630, 0}, kButtons, 170);
   // In a corner, where a newcomer does not take it for the way in.
@@ -157,17 +160,22 @@ void BuildStreet(GameObject& screen, MainController& main) {
   main.mapText = map.label;
 
   // While it is the only button, it takes the place of honour.
-  const LabelledButton lessons = Prefs().GetBool(pref::kTutorialDone) ? AddSign(screen, {-320, -690}, 380, kSideButton)
-                                                                      : AddSign(screen, kUnderTheMap, 560, kMainButton);
+  constexpr Vec2 kLessonsWindow{-320, -690};
+  constexpr Vec2 kDailyWindow{320, -690};
+  const LabelledButton lessons = IsLockedForNewcomer() ? AddSign(screen, kUnderTheMap, 560, kMainButton)
+                                                       : AddSign(screen, kLessonsWindow, 380, kSideButton);
   main.lessonsButton = lessons.button;
   main.lessonsText = lessons.label;
 
-  const LabelledButton daily = AddSign(screen, {320, -690}, 380, kSideButton);
+  const LabelledButton daily = AddSign(screen, kDailyWindow, 380, kSideButton);
   const Lock lock = AddLock(daily.button.gameObject(), kSideButton.size.y);
   main.dailyButton = daily.button;
   main.dailyText = daily.label;
   main.dailyLockedIcon = lock.icon;
   main.dailyLockedText = lock.count;
+  if (IsLockedForNewcomer()) {
+    for (const Vec2 window : {kLessonsWindow, kDailyWindow}) AddLockedSign(screen, window, kSideButton.size, 380);
+  }
 }
 
 void BuildCellar(GameObject& screen, MainController& main) {
@@ -182,7 +190,9 @@ void BuildCellar(GameObject& screen, MainController& main) {
   AddWoodlouse(screen);
   Animate(AddProp(AddParallax(screen, 1.1f), "cellarKeys", {-470, 900}, kForeground), {.seconds = 4, .sway = 2.5f});
 
-  const LabelledButton guild = AddSign(screen, {0, -600}, 1000, kMainButton);
+  constexpr Vec2 kAtTheDoor{0, -600};
+  const LabelledButton guild = AddSign(screen, kAtTheDoor, 1000, kMainButton);
+  if (IsLockedForNewcomer()) AddLockedSign(screen, kAtTheDoor, kMainButton.size, 1000);
   main.guildmasterButton = guild.button;
   main.guildmasterText = guild.label;
 }
@@ -205,7 +215,9 @@ void BuildVault(GameObject& screen, MainController& main) {
   main.goblinAnim1 = AddGoblin(screen, "goblinCounter", {-420, -400}, {30, 170}, {.seconds = 1.6f, .sway = 14});
   main.goblinAnim2 = AddGoblin(screen, "goblinLookout", {440, -430}, {-30, 230}, {.seconds = 3, .sway = 7});
 
-  const LabelledButton hideout = AddSign(screen, {0, -660}, 1050, kMainButton);
+  constexpr Vec2 kAtTheVault{0, -660};
+  const LabelledButton hideout = AddSign(screen, kAtTheVault, 1050, kMainButton);
+  if (IsLockedForNewcomer()) AddLockedSign(screen, kAtTheVault, kMainButton.size, 1050);
   const Lock lock = AddLock(hideout.button.gameObject(), kMainButton.size.y);
   main.hideoutButton = hideout.button;
   main.hideoutButtonText = hideout.label;

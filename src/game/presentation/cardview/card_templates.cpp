@@ -15,7 +15,7 @@ namespace {
 // The tutorial's arrows point at these.
 constexpr Vec3 kValue{116, 194, 0};
 constexpr Vec3 kTypeIcon{-116, 196, 0};
-constexpr Vec3 kPathIcon{-112, 132, 0};
+constexpr Vec3 kPathIcon{-112, 122, 0};
 constexpr Vec3 kStateIcons{0, -152, 0};
 constexpr Vec3 kStealth{-120, 195, 0};
 constexpr Vec3 kGold{-120, -193, 0};
@@ -74,7 +74,7 @@ void BuildCard(GameObject& root) {
   view.cardValueText = AddText(body, "", {.size = 64, .bold = true, .box = {70, 0}, .minSize = 18}, kValue);
   view.cardTypeText = AddText(body, "", {.size = 44, .bold = true, .box = {270, 0}});
   view.cardIcon = AddIcon(body, "", kTypeIcon, 1.05f);
-  view.pathIcon = AddIcon(body, "pathIcon", kPathIcon, 0.9f);
+  view.pathIcon = AddIcon(body, "pathIcon", kPathIcon, 0.95f);
   view.stateIconAnchor = body.AddChild("stateIcons", kStateIcons);
 
   const Vec2 edge = kCardSize / 2.0f - Vec2{12, 10};

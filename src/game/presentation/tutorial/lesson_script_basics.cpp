@@ -9,7 +9,7 @@ namespace {
 
 using namespace stage;
 
-constexpr Vec2 kPathIcons[] = {{-476, -1394}, {-476, -890}, {-136, -399}, {211, -399}};
+constexpr Vec2 kPathIcons[] = {{-483, -1404}, {-483, -900}, {-143, -409}, {204, -409}};
 
 void OpenWithPreview() {
   OpenBoard();

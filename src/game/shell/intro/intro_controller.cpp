@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/tween.h"
 #include "engine/graphics/sprite.h"
+#include "engine/graphics/text.h"
 #include "engine/platform/preference_store.h"
 #include "game/shell/data/loadout.h"
 #include "game/shell/intro/title_view.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr float kIntroSeconds = 20;
 constexpr float kFinishSeconds = 3;
+// Long enough to take in the town first.
+constexpr float kPromptDelay = 2.5f;
 
 void Glide(const IntroController::Drift& drift, float seconds) {
   tween::MoveLocal(drift.layer, {drift.to, 0}, seconds, Ease::InOutSine);
@@ -40,6 +43,7 @@ void IntroController::Start() {
   StartRoutine(CoZinkenGlow());
   animation_ = StartRoutine(CoIntroAnim());
   timer_ = StartRoutine(CoLoad());
+  prompting_ = StartRoutine(CoPrompt());
   Audio().PlayUnlessMuted("theme", {.volume = 0.6f, .fadeIn = 1});
   Audio().PlayUnlessMuted("atmoNight", {.volume = 0.5f, .fadeIn = 1});
 }
@@ -52,6 +56,16 @@ Routine IntroController::CoZinkenGlow() {
   for (bool isBright = true;; isBright = !isBright) {
     tween::Fade(zinkenglow, isBright ? 0.8f : 0.2f, 1, Ease::InOutSine);
     co_await Seconds{1};
+  }
+}
+
+Routine IntroController::CoPrompt() {
+  co_await Seconds{kPromptDelay};
+  tween::Fade(prompt, 1, 0.6f, Ease::OutSine);
+  co_await Seconds{0.6f};
+  for (bool isBright = false;; isBright = !isBright) {
+    tween::Fade(prompt, isBright ? 1 : 0.45f, 1.2f, Ease::InOutSine);
+    co_await Seconds{1.2f};
   }
 }
 
@@ -74,6 +88,9 @@ Routine IntroController::CoLoad() {
 Routine IntroController::CoSkip() {
   animation_.Stop();
   timer_.Stop();
+  prompting_.Stop();
+  tween::Kill(prompt);
+  tween::Fade(prompt, 0, 0.3f, Ease::OutSine);
   // Only the layers' tweens: the load overlay may still be fading.
   for (const Drift& drift : Drifts()) {
     tween::Kill(drift.layer);

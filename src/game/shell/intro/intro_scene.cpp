@@ -1,8 +1,12 @@
 #include <algorithm>
 
+#include "engine/graphics/text.h"
+#include "engine/platform/terms.h"
+#include "game/shell/fonts/font_outline_auto_applier.h"
 #include "game/shell/intro/intro_controller.h"
 #include "game/shell/intro/title_view.h"
 #include "game/shell/menu/widgets.h"
+#include "game/shell/ui_utility.h"
 
 namespace bw {
 namespace {
@@ -21,6 +25,16 @@ GameObject& AddCloudBank(GameObject& root, float side) {
   GameObject& bank = AddSprite(holder, "titleCloudBank", {side * 420, 2000, 0}, TitleView::kCloudOrder).gameObject();
   bank.localScale.x = side;
   return bank;
+}
+
+// Over the roofs at the foot of the screen, and hidden until the intro brings it in.
+Text& AddPrompt(GameObject& root) {
+  constexpr int kAboveEverything = 30;
+  const float bottom = -(UIUtility::GetScreenHeight() + UIUtility::GetScreenOffset()) / 2;
+  Text& prompt =
+      AddOutline(AddText(root, Translate("intro.tap"), style::Label(1100, 64), {0, bottom + 200, 0}, kAboveEverything));
+  prompt.color.a = 0;
+  return prompt;
 }
 
 }  // namespace
@@ -46,6 +60,7 @@ void BuildIntroScene(GameObject& root) {
   intro.zinkenglow = view.signGlow;
   intro.logo = view.logo;
   intro.floorBottom = view.groundBottom;
+  intro.prompt = AddPrompt(root);
 
   Rewind(intro, *intro.star, {0, -120});
   Rewind(intro, *intro.dust2, {-400, 60});
