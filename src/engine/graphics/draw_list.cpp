@@ -1,5 +1,8 @@
 #include "engine/graphics/draw_list.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/graphics/camera.h"
@@ -20,6 +23,24 @@ Rect BoundsOf(const std::array<Vec2, 4>& corners) {
   Rect bounds = Rect::None();
   for (Vec2 corner : corners) bounds = bounds.Including(corner);
   return bounds;
+}
+
+// What the list makes of a component of this type. dynamic_cast would walk the class tree for each of the thousands of
+// components in every frame; a type's answer never changes.
+template <class T>
+T* As(Component& component) {
+  static std::unordered_map<const std::type_info*, bool> isOfType;
+  const auto [entry, isNew] = isOfType.try_emplace(&typeid(component));
+  if (isNew) entry->second = dynamic_cast<T*>(&component) != nullptr;
+  return entry->second ? static_cast<T*>(&component) : nullptr;
+}
+
+template <class T>
+T* Find(const GameObject& object) {
+  for (const auto& component : object.components()) {
+    if (T* found = As<T>(*component)) return found;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -47,13 +68,13 @@ void DrawList::Collect() {
 
 void DrawList::Gather(const GameObject& object, const Affine& parentToWorld, Rect clip) {
   if (!object.activeSelf()) return;
-  if (Puppet* puppet = object.Get<Puppet>()) puppet->Pose();
+  if (Puppet* puppet = Find<Puppet>(object)) puppet->Pose();
   const Affine toWorld = parentToWorld * object.ToParent();
-  if (const Mask* mask = object.Get<Mask>(); mask && mask->enabled) {
+  if (const Mask* mask = Find<Mask>(object); mask && mask->enabled) {
     clip = clip.Intersect(BoundsOf(Corners(Rect::Around(mask->center, mask->size), toWorld)));
   }
   for (const auto& component : object.components()) {
-    auto* renderer = dynamic_cast<Renderer*>(component.get());
+    auto* renderer = As<Renderer>(*component);
     if (renderer && renderer->color.a > 0) entries_.push_back({renderer, toWorld, clip});
   }
   for (const GameObject* child : object.children()) Gather(*child, toWorld, clip);
