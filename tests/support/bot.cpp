@@ -72,7 +72,8 @@ bool Bot::LayCarefulPath() {
 
 // False when the board refuses a card or, unless it may, the thief would be caught.
 bool Bot::Lay(const PlannedPath& path, bool mayBeCaught) {
-  if (!Table().selectedCards.empty()) player_.Tap(*Table().cardPlayer);
+  // The first card takes the path back, even for the thief who takes nothing back when it leads nowhere.
+  if (!Table().selectedCards.empty()) player_.Tap(*Table().selectedCards.front());
   if (!Table().selectedCards.empty()) return HasWalkablePath();
   for (const Card* card : path.cards) {
     player_.Tap(*card);
