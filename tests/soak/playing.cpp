@@ -15,8 +15,11 @@ Tally PlayHeists(const Batch& batch) {
   const GameMode mode = kModes[batch.seed % kModes.size()];
   const SoakResult result = SoakHeists({mode}, batch.count, firstSeed);
   if (!result.failures.empty()) throw std::runtime_error(fmt::to_string(fmt::join(result.failures, "\n")));
-  return {{ToString(mode), batch.count},     {"won", result.won},         {"caught", result.caught},
-          {"left", result.leftWithoutChest}, {"given up", result.gaveUp}, {"moves", result.moves}};
+  return {{ToString(mode), batch.count},
+          {"won", result.won},
+          {"caught", result.caught},
+          {"left", result.leftWithoutChest},
+          {"moves", result.moves}};
 }
 
 Tally MakeGestures(const Batch& batch) { return UnleashMonkey(batch.seed, batch.count); }

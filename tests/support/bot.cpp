@@ -53,7 +53,7 @@ bool Bot::PlayTurn() {
     UseEquipment();
   }
   if (Table().gameEnd) return true;
-  if (!(style_ == Style::Careful && LayCarefulPath()) && !LayRandomPath()) return false;
+  if (!(style_ == Style::Careful && LayCarefulPath()) && !LayRandomPath() && !LayAnyPath()) return false;
   MoveAndCheck();
   return true;
 }
@@ -70,13 +70,14 @@ bool Bot::LayCarefulPath() {
   return std::ranges::any_of(ideas, [this](const PlannedPath& idea) { return Lay(idea); });
 }
 
-// False when the board refuses a card or the thief would be caught.
-bool Bot::Lay(const PlannedPath& path) {
-  if (!Table().selectedCards.empty()) player_.Tap(*Table().cardPlayer);
+// False when the board refuses a card or, unless it may, the thief would be caught.
+bool Bot::Lay(const PlannedPath& path, bool mayBeCaught) {
+  // The first card takes the path back, even for the thief who takes nothing back when it leads nowhere.
+  if (!Table().selectedCards.empty()) player_.Tap(*Table().selectedCards.front());
   if (!Table().selectedCards.empty()) return HasWalkablePath();
   for (const Card* card : path.cards) {
     player_.Tap(*card);
-    if (&Table().PathEnd() != card || Table().isDead) return false;
+    if (&Table().PathEnd() != card || (Table().isDead && !mayBeCaught)) return false;
   }
   return true;
 }
@@ -88,6 +89,23 @@ bool Bot::LayRandomPath() {
     player_.Tap(CardAt(1 + Roll(kCellCount)));
   }
   return HasWalkablePath();
+}
+
+// Each pair of cards in turn: the first that keeps the thief free, else the first that does not. A cornered player
+// walks into the guards, so only a board that takes no move at all leaves the bot without one.
+bool Bot::LayAnyPath() {
+  std::vector<Ref<Card>> cards = Table().cards.ByColumn();
+  std::erase_if(cards, [](const Card* card) { return card->IsThief(); });
+  std::optional<PlannedPath> capture;
+  for (Card* first : cards) {
+    for (Card* second : cards) {
+      const PlannedPath path{.cards = {first, second}};
+      if (!Lay(path, true)) continue;
+      if (!Table().isDead) return true;
+      if (!capture) capture = path;
+    }
+  }
+  return capture && Lay(*capture, true);
 }
 
 void Bot::Fidget() {

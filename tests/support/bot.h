@@ -17,7 +17,7 @@ class Bot {
 
   Bot(Driver& game, Style style = Style::Careful, unsigned seed = 1) : player_(game), style_(style), dice_(seed) {}
 
-  // Until the heist has ended (the result screen is then still to come), or until it finds no way on.
+  // Until the heist has ended (the result screen is then still to come), or until it finds no move on the board.
   Ending PlayHeist();
   // Enters that heist again and again until it has won it.
   void Win(const HeistChoice& choice = {});
@@ -28,8 +28,9 @@ class Bot {
 
  private:
   bool LayCarefulPath();
-  bool Lay(const PlannedPath& path);
+  bool Lay(const PlannedPath& path, bool mayBeCaught = false);
   bool LayRandomPath();
+  bool LayAnyPath();
   void Fidget();
   void UseEquipment();
   void MoveAndCheck();

@@ -29,9 +29,10 @@ void PlayOne(const SoakMode& mode, unsigned seed, SoakResult& result) {
   result.won += ending == Bot::Ending::Won;
   result.leftWithoutChest += ending == Bot::Ending::LeftWithoutChest;
   result.caught += ending == Bot::Ending::Caught;
-  result.gaveUp += ending == Bot::Ending::GaveUp;
   if (ending == Bot::Ending::Won) result.gold += Table().gold;
-  if (ending != Bot::Ending::GaveUp && !game.WaitUntil([] { return Table().resultMenuController != nullptr; })) {
+  // The bot walks into capture rather than give up, so a board that takes no move is stuck, and so is an endless heist.
+  if (ending == Bot::Ending::GaveUp) throw std::runtime_error(fmt::format("no way on after {} moves", bot.moves()));
+  if (!game.WaitUntil([] { return Table().resultMenuController != nullptr; })) {
     throw std::runtime_error("no result screen came");
   }
 }
@@ -55,8 +56,8 @@ SoakResult SoakHeists(const SoakMode& mode, int count, unsigned seed) {
 }
 
 std::string SoakResult::Summary() const {
-  return fmt::format("{} won with {:.1f} gold on average, {} left without the chest, {} caught, {} given up; {} moves",
-                     won, won ? 1.0 * gold / won : 0, leftWithoutChest, caught, gaveUp, moves);
+  return fmt::format("{} won with {:.1f} gold on average, {} left without the chest, {} caught; {} moves", won,
+                     won ? 1.0 * gold / won : 0, leftWithoutChest, caught, moves);
 }
 
 }  // namespace bw

@@ -19,11 +19,11 @@ struct SoakResult {
   int won = 0;
   int leftWithoutChest = 0;
   int caught = 0;
-  int gaveUp = 0;
   int moves = 0;
   // Over the heists that were won.
   int gold = 0;
-  // Hangs, moves that broke their preview's promise, and reported problems; each names the seed that repeats it.
+  // Hangs, heists that got stuck, moves that broke their preview's promise, and reported problems; each names the seed
+  // that repeats it.
   std::vector<std::string> failures;
 
   std::string Summary() const;

@@ -26,10 +26,25 @@ std::optional<std::int64_t> LongestSideOfJpeg(std::string_view bytes) {
   return std::nullopt;
 }
 
+// Whether the chunks fit the file, up to the last. The loader takes bytes past the end as if they were there, and a
+// chunk that claims more than there is sends it round and round.
+bool ChunksFit(std::string_view png) {
+  constexpr std::size_t kSignature = 8, kFrame = 12;  // A chunk's length, type and checksum.
+  for (std::size_t at = kSignature, length = 0; at + kFrame <= png.size(); at += kFrame + length) {
+    length = Number(png, at, 4);
+    if (at + kFrame + length > png.size()) return false;
+    if (png.substr(at + 4, 4) == "IEND") return true;
+  }
+  return false;
+}
+
 // What the file's header claims.
 std::optional<std::int64_t> LongestSide(std::string_view bytes) {
   using namespace std::string_view_literals;
-  if (bytes.starts_with("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv)) return std::max(Number(bytes, 16, 4), Number(bytes, 20, 4));
+  if (bytes.starts_with("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv)) {
+    if (!ChunksFit(bytes)) return std::nullopt;
+    return std::max(Number(bytes, 16, 4), Number(bytes, 20, 4));
+  }
   if (bytes.starts_with("\xff\xd8")) return LongestSideOfJpeg(bytes);
   return std::nullopt;
 }

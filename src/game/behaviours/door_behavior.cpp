@@ -16,6 +16,11 @@ bool DoorBehavior::CheckIfDoorIsPassable() const {
   return card->cell().Toward(currentLockpickDir) == Table().PathEnd().cell();
 }
 
+bool IsShutToThePath(const Card& card) {
+  const CardState& state = *card.cardState;
+  return state.isDoor && !state.hasClimbingGloves && !card.Get<DoorBehavior>()->CheckIfDoorIsPassable();
+}
+
 void UpdateLockState(const Card& card) {
   if (card.cardState->isDoor) card.Get<DoorBehavior>()->UpdateDoorState();
   if (card.Is(CardType::Chest)) card.Get<ChestBehavior>()->UpdateChestState();

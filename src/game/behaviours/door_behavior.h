@@ -17,6 +17,9 @@ class DoorBehavior : public CardComponent {
   bool CheckIfDoorIsPassable() const;
 };
 
+// A door that the path's end cannot pass, and no gloves climb: it refuses to join the path.
+bool IsShutToThePath(const Card& card);
+
 // Refreshes the lock icon of a door, an exit or a chest; any other card has none.
 void UpdateLockState(const Card& card);
 

@@ -3,6 +3,7 @@
 
 #include "game/abilities/ability_controller.h"
 #include "game/abilities/ability_preview_ui_controller.h"
+#include "game/behaviours/door_behavior.h"
 #include "game/heist/contract_thief.h"
 #include "game/heist/game_controller.h"
 #include "game/heist/path/card_selection_controller.h"
@@ -47,8 +48,15 @@ void InteractionController::TapCard(Card& card) {
 bool InteractionController::CanCutAt(const Card& card) const {
   const auto& path = Table().selectedCards;
   if (path.empty()) return false;
-  // A lone exit could neither be walked to nor be left behind.
-  return !IsPlaying(ContractThief::NoTakeBacks) || (!card.IsThief() && path.front()->Is(CardType::Exit));
+  // A lone card that leads nowhere, such as the exit, could neither be walked to nor be left behind.
+  const bool isDeadEnd = path.front()->Is(CardType::Exit) || (path.size() == 1 && !LeadsOn());
+  return !IsPlaying(ContractThief::NoTakeBacks) || (!card.IsThief() && isDeadEnd);
+}
+
+bool InteractionController::LeadsOn() const {
+  return std::ranges::any_of(Table().cards.ByColumn(), [this](const Card* card) {
+    return !card->cardState->isSelected && CanExtendTo(*card) && !IsShutToThePath(*card);
+  });
 }
 
 bool InteractionController::CanExtendTo(const Card& card) const {

@@ -40,6 +40,8 @@ class InteractionController : public GestureListener {
   void TapCard(Card& card);
   bool CanCutAt(const Card& card) const;
   bool CanExtendTo(const Card& card) const;
+  // Whether some card could join the path's end.
+  bool LeadsOn() const;
 
   Routine CoDisplayConfirmIcon(Vec2 finger);
   Routine CoDisplayTooltipIcon(Vec2 finger);

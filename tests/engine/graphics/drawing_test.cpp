@@ -182,8 +182,15 @@ TEST_F(Drawing, DownloadedImagesAreShownButHostileOnesRefused) {
 
   const std::string tooWide = Bitmap({Image::kLongestSide + 1, 1}).EncodePng();
   const std::string otherFormat = std::string("P6 1 1 255\nabc");
+  // After its header, a chunk that claims megabytes: the loader would read them from nowhere for ever.
+  const std::string overlong = png.substr(0, 33) +
+                               std::string(
+                                   "\0\x72\0\x06"
+                                   "bKGD",
+                                   8) +
+                               png.substr(33);
   for (const std::string& bytes :
-       {std::string(), png.substr(0, 60), tooWide, otherFormat, std::string("\xff\xd8\xff")}) {
+       {std::string(), png.substr(0, 60), tooWide, otherFormat, std::string("\xff\xd8\xff"), overlong}) {
     EXPECT_FALSE(Image::Decode(bytes)) << bytes.size();
   }
 }

@@ -47,6 +47,24 @@ TEST_F(BoardInput, OneThiefTakesNothingBackButALoneExit) {
   EXPECT_EQ(Path(), "23");
 }
 
+// Both doors are lit and locked from the far side, so the hallway in the corner leads nowhere, and a move takes two
+// cards: without taking it back the heist could not go on.
+TEST_F(BoardInput, OneThiefTakesBackALoneCardThatLeadsNowhere) {
+  EnterAs(ContractThief::NoTakeBacks);
+  player().Stage({". Door> Torch / Door_ @ . / Torch . ."});
+  player().Tap("1245");
+  EXPECT_EQ(Path(), "1");
+  player().Tap("1");
+  EXPECT_EQ(Path(), "");
+
+  // From the torch the door opens, so the torch stays.
+  player().Tap("33");
+  EXPECT_EQ(Path(), "3");
+  player().Tap("2");
+  player().Move();
+  EXPECT_EQ(Table().turn, 2);
+}
+
 TEST_F(BoardInput, AHoldExplainsAndTheNextTapCounts) {
   player().Stage({"@ Torch . / . . . / . . ."});
   for (const auto& [cell, term] : {std::pair{2, "cardDesc.Torch"}, {1, "game.move.desc"}}) {

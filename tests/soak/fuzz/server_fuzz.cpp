@@ -71,7 +71,8 @@ Tally FuzzServer(const Batch& batch) {
   const std::vector<std::string> samples = Samples(BodyOf(Exchange(server, Get("/id/getID.php"))));
   for (const std::string& sample : samples) {
     const std::string reply = Exchange(server, sample);
-    if (!reply.starts_with("HTTP/1.1 2")) throw std::runtime_error(sample + " is a poor sample: " + reply);
+    if (!reply.starts_with("HTTP/1.1 2"))
+      throw std::runtime_error(fmt::format("{} is a poor sample: {}", sample, reply));
   }
   const auto run = [&server](const std::string& input) {
     const std::string reply = Exchange(server, input, 5);

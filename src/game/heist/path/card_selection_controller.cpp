@@ -65,7 +65,7 @@ Routine CardSelectionController::CoCheckPreviewForCard(Ref<Card> cardToCheck) {
     CoAddCardToSeletedCards(*cardToCheck);
     co_return;
   }
-  if (cardToCheck->cardState->isDoor && !cardToCheck->Get<DoorBehavior>()->CheckIfDoorIsPassable()) {
+  if (IsShutToThePath(*cardToCheck)) {
     co_await CoRefuseDoor(cardToCheck);
     co_return;
   }
