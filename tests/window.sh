@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # usage: xvfb-run window.sh BUILD_FOLDER. Installs the game, and plays that copy in its window by mouse: from the launch
-# through the menus to a confirmed move. What has happened is read from its saves.
+# through the menus to a confirmed move. What has happened is read from its saves; the window's icon from X.
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
@@ -103,6 +103,7 @@ cd /
 "$scratch/prefix/bin/brasswick" --data-dir "$scratch/profile" >"$scratch/said" 2>&1 &
 game=$!
 window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Brasswick$') || fail "no window opened"
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (64 x 64)' || fail "the window has no icon"
 
 reach "the title" skip_intro is_saved firstIntroDone 1
 reach "the map" open_map is_saved sceneToLoad MapScene

@@ -6,6 +6,7 @@
 
 #include "art/catalog.h"
 #include "art/contact_sheet.h"
+#include "art/icons.h"
 #include "art/raster.h"
 #include "common/parallel.h"
 #include "common/stamps.h"
@@ -17,6 +18,7 @@ using nlohmann::json;
 
 constexpr const char* kUsage = R"(usage: bake-art bake SOURCES OUT
        bake-art sheet SOURCES FOLDER OUT.png [PREFIX...]   only the names that start so, if any are given
+       bake-art icons SOURCES ID SHARE                     the desktop's icons and the window's
 )";
 
 // Answers the sprite's entry in the index, where y runs up.
@@ -77,6 +79,8 @@ int main(int argc, char** argv) try {
     bw::bake::Bake(args[1], args[2]);
   } else if (args.size() >= 4 && args[0] == "sheet") {
     bw::bake::DrawSheet(args[1], args[2], args[3], {args.begin() + 4, args.end()});
+  } else if (args.size() == 4 && args[0] == "icons") {
+    bw::bake::BakeIcons(args[1], args[2], args[3]);
   } else {
     fmt::print(stderr, bw::bake::kUsage);
     return 2;

@@ -20,15 +20,16 @@ struct Coverage {
   bool isOpaque;
 };
 
-void Draw(const Picture& picture, const Surface& surface, int width, int height) {
+// Fits the document's view box into the surface.
+void Draw(std::string_view svg, const Surface& surface, std::string_view what) {
   g_autoptr(GError) error = nullptr;
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(picture.svg.data()), picture.svg.size(), &error),
-      g_object_unref);
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error), g_object_unref);
   const Canvas canvas(cairo_create(surface.get()));
-  const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+  const RsvgRectangle viewport{0, 0, static_cast<double>(cairo_image_surface_get_width(surface.get())),
+                               static_cast<double>(cairo_image_surface_get_height(surface.get()))};
   if (!handle || !rsvg_handle_render_document(handle.get(), canvas.get(), &viewport, &error)) {
-    throw std::runtime_error(fmt::format("{}: {}: {}", picture.source, picture.name, error->message));
+    throw std::runtime_error(fmt::format("{}: {}", what, error->message));
   }
   cairo_surface_flush(surface.get());
 }
@@ -77,7 +78,7 @@ Raster Rasterise(const Picture& picture) {
   const int width = std::ceil(box.width * picture.scale);
   const int height = std::ceil(box.height * picture.scale);
   Surface whole = MakeSurface(width, height);
-  Draw(picture, whole, width, height);
+  Draw(picture.svg, whole, fmt::format("{}: {}", picture.source, picture.name));
   const Coverage drawn = Measure(whole, width, height);
   if (!picture.trim) return {std::move(whole), box, drawn.isOpaque};
 
@@ -87,6 +88,12 @@ Raster Rasterise(const Picture& picture) {
   return {Crop(whole, drawn), bounds, drawn.isOpaque};
 }
 
+Surface RenderSquare(std::string_view svg, int size, std::string_view what) {
+  Surface square = MakeSurface(size, size);
+  Draw(svg, square, what);
+  return square;
+}
+
 void WritePacked(const Surface& pixels, const Path& file) {
   cairo_surface_flush(pixels.get());
   Bitmap bitmap({cairo_image_surface_get_width(pixels.get()), cairo_image_surface_get_height(pixels.get())});
@@ -94,10 +101,18 @@ void WritePacked(const Surface& pixels, const Path& file) {
   WriteFile(file, Pack(bitmap));
 }
 
-void WritePng(const Surface& pixels, const Path& file) {
-  if (cairo_surface_write_to_png(pixels.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
-    throw std::runtime_error("cannot write " + file.string());
+std::string EncodePng(const Surface& pixels) {
+  const auto append = [](void* png, const unsigned char* bytes, unsigned count) {
+    static_cast<std::string*>(png)->append(reinterpret_cast<const char*>(bytes), count);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  std::string png;
+  if (cairo_surface_write_to_png_stream(pixels.get(), append, &png) != CAIRO_STATUS_SUCCESS) {
+    throw std::runtime_error("cannot encode a PNG");
   }
+  return png;
 }
+
+void WritePng(const Surface& pixels, const Path& file) { WriteFile(file, EncodePng(pixels)); }
 
 }  // namespace bw::bake

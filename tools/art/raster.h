@@ -3,6 +3,8 @@
 #include <cairo.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "art/picture.h"
 #include "common/files.h"
@@ -25,9 +27,12 @@ struct Raster {
 
 Surface MakeSurface(int width, int height);
 Raster Rasterise(const Picture& picture);
+// A whole document, fitted into a square; `what` names it in errors.
+Surface RenderSquare(std::string_view svg, int size, std::string_view what);
 // As the game loads it.
 void WritePacked(const Surface& pixels, const Path& file);
 // With straight alpha.
+std::string EncodePng(const Surface& pixels);
 void WritePng(const Surface& pixels, const Path& file);
 
 }  // namespace bw::bake

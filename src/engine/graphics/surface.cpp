@@ -1,9 +1,11 @@
 #include "engine/graphics/surface.h"
 
+#include <SDL_image.h>
 #include <malloc.h>
 
 #include <stdexcept>
 
+#include "engine/core/log.h"
 #include "engine/graphics/camera.h"
 
 namespace bw {
@@ -88,6 +90,14 @@ Surface::Surface(Kind kind, const std::string& title, std::optional<glm::ivec2> 
       window_(OpenWindow(kind, title, screen_)),
       renderer_(OpenRenderer(window_.get())),
       painter_(renderer_.get()) {}
+
+void Surface::SetIcon(std::string_view png) {
+  // SDL wants straight alpha, as the file has it.
+  const Owned<SDL_Surface, SDL_FreeSurface> icon(
+      IMG_LoadTyped_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1, "PNG"));
+  if (!icon) return ReportProblem("damaged window icon");
+  SDL_SetWindowIcon(window_.get(), icon.get());
+}
 
 Vec2 Surface::WindowSize() const {
   glm::ivec2 size;

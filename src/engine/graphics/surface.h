@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/service.h"
 #include "engine/graphics/painter.h"
@@ -22,6 +23,8 @@ class Surface : public Service<Surface> {
   // From a point of the window to a pixel of the screen, which it shows as large as fits.
   Vec2 ToScreen(Vec2 point) const;
   TextureCache& textures() { return painter_.textures(); }
+  // From the bytes of a PNG, for title bars and switchers. A damaged one is reported, and the window goes without.
+  void SetIcon(std::string_view png);
 
   void Paint(const DrawList& list);
   // What has been painted goes to one of these two.

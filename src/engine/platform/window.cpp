@@ -1,6 +1,7 @@
 #include "engine/platform/window.h"
 
 #include "engine/graphics/surface.h"
+#include "engine/platform/assets.h"
 
 namespace bw {
 namespace {
@@ -22,7 +23,10 @@ std::optional<Kind> KeyAction(const SDL_KeyboardEvent& key) {
 }  // namespace
 
 Window::Window(const std::string& title, std::optional<glm::ivec2> screen)
-    : surface_(std::make_unique<Surface>(Surface::Kind::Desktop, title, screen)) {}
+    : surface_(std::make_unique<Surface>(Surface::Kind::Desktop, title, screen)) {
+  // A missing one is reported by the read.
+  if (const std::string icon = ReadAsset("icon.png"); !icon.empty()) surface_->SetIcon(icon);
+}
 
 Window::~Window() = default;
 
