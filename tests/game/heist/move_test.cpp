@@ -137,6 +137,27 @@ TEST_F(Capture, AfterADealComesAtZeroForAThiefWhoIsSeen) {
   }
 }
 
+using Sight = HeistTest;
+
+// The owl sees the chest in the dark, and the guard who also watches it does not. When the owl joins the path, the
+// cards it watched off the path are tested again, those on it are not.
+TEST_F(Sight, AWatcherJoiningThePathHidesOnlyWhatIsOffIt) {
+  const std::pair<StagedTable, const char*> cases[] = {{{". Chest3 Owl< / . Guard^ @ / . . ."}, "3"},
+                                                       {{"@ Chest3 Owl< / . Guard^ . / . . ."}, "23"}};
+  for (const auto& [table, path] : cases) {
+    SCOPED_TRACE(path);
+    player().Stage(table);
+    const Ref<Card> chest = CardAt(2);
+    ASSERT_TRUE(chest->cardState->isVisible);
+    player().Tap(path);
+    ASSERT_EQ(Path(), path);
+    const bool isOnPath = chest->cardState->isSelected;
+    EXPECT_EQ(chest->cardState->isVisible, isOnPath);
+    EXPECT_EQ(chest->cardState->currentValue, isOnPath ? 4 : 3);
+    if (isOnPath) EXPECT_EQ(Table().previewUIController->currentGold, 4);
+  }
+}
+
 using Aftermath = HeistTest;
 
 TEST_F(Aftermath, AChestThatWasTriedAndThenGlovedIsPutBackUnpaid) {
