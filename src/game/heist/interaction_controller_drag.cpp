@@ -74,8 +74,9 @@ void InteractionController::LiftDraggedCard() {
 
 void InteractionController::EndDrag(Card* droppedOn) {
   const bool isPlayed = droppedOn && !droppedOn->IsInSlot();
-  // A flick can reach its target before the card has left the tray.
-  if (isPlayed && drag_ == Drag::InTray) LiftDraggedCard();
+  // A card that never rose out of the tray has marked no targets, so the dispatcher sends it back, but the thief
+  // needs no mark: a flick onto it plays, and clears the board as the rise would have.
+  if (isPlayed && drag_ == Drag::InTray && droppedOn->IsThief()) LiftDraggedCard();
   drag_ = Drag::None;
   Table().CloseInput();
   draggedCard_->cardUI->ToggleDrag(false);
