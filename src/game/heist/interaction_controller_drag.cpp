@@ -10,7 +10,6 @@
 #include "game/heist/inventory_controller.h"
 #include "game/heist/path/preview_ui_controller.h"
 #include "game/presentation/cardview/card_ui.h"
-#include "game/presentation/tutorial/tutorial_controller.h"
 #include "game/shell/ui_utility.h"
 
 namespace bw {
@@ -31,7 +30,6 @@ float InteractionController::GetCardSlotPosition() {
 }
 
 void InteractionController::OnDrag(const Gesture& gesture, DragPhase phase) {
-  if (phase == DragPhase::Started && !Table().isPaused) Tutor().OnDragStarted(gesture);
   const bool isAllowed = IsBoardOpen() && Table().selectedCards.empty();
   if (phase == DragPhase::Started) {
     EndHold();
