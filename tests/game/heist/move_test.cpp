@@ -63,6 +63,8 @@ const MoveCase kMoves[] = {
     {"DoubleGoldBelowTwoStealth", {"@ Treasure Guard_ / . . Treasure3 / . . .", 2}, "236", 1, 15, "", DoubleGold},
     {"GoldFollowsStealth", {"@ Sneak2 Dog3^ / . . Treasure / . . .", 10, 10}, "236", 11, 11, "", GoldIsStealth},
     {"GoldFollowsAHide", {"@ . Hide / . . . / . . .", 3, 3}, "23", 10, 10, "", GoldIsStealth},
+    {"GoldStaysWithAHideThatRefillsNothing", {"@ . Hide / . . . / . . .", 12, 5}, "23", 12, 5, "", GoldIsStealth},
+    {"GoldPaysNothingForALitExit", {"@ Treasure Exit< / . . Torch / . . .", 10, 10}, "23", 11, 11, "6:Torch1", GoldIsStealth},
 };
 // clang-format on
 
