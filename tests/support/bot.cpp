@@ -20,12 +20,6 @@ bool PathTakesChest() {
   return std::ranges::any_of(Table().selectedCards, [](const Card* card) { return card->cardState->canPickup; });
 }
 
-// For this thief the preview leaves out what a lit exit costs, and a hiding place that refills nothing.
-bool GoldIsPredictable() {
-  const Card& last = Table().PathEnd();
-  return !IsPlaying(ContractThief::GoldIsStealth) || !(last.Is(CardType::Exit) || last.Is(CardType::Hide));
-}
-
 }  // namespace
 
 Bot::Ending Bot::PlayHeist() {
@@ -144,7 +138,6 @@ void Bot::MoveAndCheck() {
   const int stealth = table.currentStealth;
   const int gold = table.gold + table.previewUIController->currentGold;
   const bool isCaught = table.isDead;
-  const bool checksGold = GoldIsPredictable();
   ++moves_;
 
   player_.game().Hold(Driver::ScreenPosition(table.cardPlayer));
@@ -156,8 +149,7 @@ void Bot::MoveAndCheck() {
   const bool wasRefilled =
       table.amountOfBoardClears > clears && stealth < table.maxStealth && table.stealth == table.maxStealth;
   const bool goldWasRefilled = wasRefilled && IsPlaying(ContractThief::GoldIsStealth);
-  if (!isCaught &&
-      ((table.stealth != stealth && !wasRefilled) || (table.gold != gold && checksGold && !goldWasRefilled))) {
+  if (!isCaught && ((table.stealth != stealth && !wasRefilled) || (table.gold != gold && !goldWasRefilled))) {
     throw std::runtime_error(fmt::format("the preview showed {} stealth and {} gold, but the move left {} and {}",
                                          stealth, gold, table.stealth, table.gold));
   }

@@ -23,7 +23,8 @@ bool IsWithinReach(const Card& card) { return !card.cardState->isSelected && !ca
 
 void TrapBehavior::Setup() {
   state().currentValue = stealthRequirement;
-  card->UpdateCardUI();
+  // The face was drawn a moment ago; only the number is new.
+  card->cardUI->UpdateCardValue();
 }
 
 Routine TrapBehavior::CoActivateTrap() {

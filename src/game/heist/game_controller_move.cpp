@@ -8,6 +8,7 @@
 #include "game/heist/game_controller.h"
 #include "game/heist/inventory_controller.h"
 #include "game/heist/layer_manager.h"
+#include "game/heist/path/path_forecast.h"
 #include "game/presentation/cardview/card_player_ui.h"
 #include "game/presentation/cardview/card_ui.h"
 #include "game/presentation/cardview/card_ui_utility.h"
@@ -34,7 +35,7 @@ struct PlayedCard {
 int StealthAsGold(const Card& card) {
   const CardState& state = *card.cardState;
   if (card.Is(CardType::Sneak) || card.Is(CardType::Traitor)) return state.selectedValue;
-  return state.isEnemy && !state.isTrap && !state.isFreeSneak ? -state.selectedValue : 0;
+  return CostsStealth(card) ? -state.selectedValue : 0;
 }
 
 void KeepUnusedSilentSteps(CardState& thief) {
@@ -52,6 +53,8 @@ struct GameController::Move {
   // From treasures and pockets.
   int stolen = 0;
   bool endsInHiding = false;
+  // The preview left the refill on the hiding place; one that refills nothing changes no stealth.
+  bool refillsStealth = false;
   bool endsAtExit = false;
 
   const PlayedCard& from() const { return trail[step]; }
@@ -103,6 +106,7 @@ GameController::Move GameController::BeginMove() {
   move.trail.push_back({cardPlayer->cell(), cardPlayer->ID()});
   for (const Card* card : selectedCards) move.trail.push_back({card->cell(), card->ID()});
   move.endsInHiding = last.Is(CardType::Hide) && !last.cardState->isIlluminated && !last.cardState->isDisabled;
+  move.refillsStealth = move.endsInHiding && last.cardState->selectedValue > 0;
   move.endsAtExit = last.IsOpenExit();
   return move;
 }
@@ -235,7 +239,7 @@ void GameController::FinishMove(const Move& move) {
   feats::OnPathWalked(move.stolen);
   if (!move.endsInHiding) return;
   cardPlayer->cardPlayerUI->DisplayHideEffect();
-  if (IsPlaying(ContractThief::GoldIsStealth)) gold = currentStealth;
+  if (IsPlaying(ContractThief::GoldIsStealth) && move.refillsStealth) gold = currentStealth;
   cardPlayer->cardPlayerUI->UpdatePlayerUI(0);
   feats::OnHidden();
 }

@@ -10,7 +10,6 @@
 #include "game/heist/inventory_controller.h"
 #include "game/heist/path/preview_ui_controller.h"
 #include "game/presentation/cardview/card_ui.h"
-#include "game/presentation/tutorial/tutorial_controller.h"
 #include "game/shell/ui_utility.h"
 
 namespace bw {
@@ -31,7 +30,6 @@ float InteractionController::GetCardSlotPosition() {
 }
 
 void InteractionController::OnDrag(const Gesture& gesture, DragPhase phase) {
-  if (phase == DragPhase::Started && !Table().isPaused) Tutor().OnDragStarted(gesture);
   const bool isAllowed = IsBoardOpen() && Table().selectedCards.empty();
   if (phase == DragPhase::Started) {
     EndHold();
@@ -74,8 +72,9 @@ void InteractionController::LiftDraggedCard() {
 
 void InteractionController::EndDrag(Card* droppedOn) {
   const bool isPlayed = droppedOn && !droppedOn->IsInSlot();
-  // A flick can reach its target before the card has left the tray.
-  if (isPlayed && drag_ == Drag::InTray) LiftDraggedCard();
+  // A card that never rose out of the tray has marked no targets, so the dispatcher sends it back, but the thief
+  // needs no mark: a flick onto it plays, and clears the board as the rise would have.
+  if (isPlayed && drag_ == Drag::InTray && droppedOn->IsThief()) LiftDraggedCard();
   drag_ = Drag::None;
   Table().CloseInput();
   draggedCard_->cardUI->ToggleDrag(false);

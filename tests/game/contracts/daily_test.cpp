@@ -1,13 +1,37 @@
 #include "engine/ui/dialogs.h"
 #include "game/frontend/daily/daily_result_menu_controller.h"
-#include "game/heist/deck/seeded_deck_creator.h"
 #include "game/shell/main_screen.h"
 #include "online_test.h"
 
 namespace bw {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsSupersetOf;
+
+// Every player of a day gets its deck, whichever version of the game they play, so these must never change.
+constexpr char kDeckOf20261217[] =
+    R"({"seededDeck":{"enemyCards":[{"type":"Guard","value":"1","amount":"7"},{"type":"Dog","value":"1","amount":"1"},)"
+    R"({"type":"Owl","value":"1","amount":"1"},{"type":"Warden","value":"1","amount":"3"},)"
+    R"({"type":"Overseer","value":"1","amount":"3"},{"type":"Traitor","value":"1","amount":"2"}],)"
+    R"("obstacleCards":[{"type":"Torch","value":"1","amount":"7"},{"type":"Door","value":"0","amount":"3"},)"
+    R"({"type":"NoiseTrap","value":"0","amount":"2"},{"type":"AlarmTrap","value":"0","amount":"0"},)"
+    R"({"type":"LightTrap","value":"0","amount":"0"}],)"
+    R"("skillCards":[{"type":"Sneak","value":"1","amount":"3"},{"type":"Sneak","value":"2","amount":"3"},)"
+    R"({"type":"Hide","value":"0","amount":"1"}],"treasureCards":[{"type":"Treasure","value":"1","amount":"7"}],)"
+    R"("seededEquipmentCards":[{"type":"Boots","value":"2"},{"type":"ClimbingGloves","value":"4"},)"
+    R"({"type":"BlackJack","value":"4"}]}})";
+constexpr char kDeckOf20261218[] =
+    R"({"seededDeck":{"enemyCards":[{"type":"Guard","value":"1","amount":"10"},{"type":"Dog","value":"1","amount":"2"},)"
+    R"({"type":"Owl","value":"1","amount":"4"},{"type":"Warden","value":"1","amount":"3"},)"
+    R"({"type":"Overseer","value":"1","amount":"2"},{"type":"Traitor","value":"1","amount":"2"}],)"
+    R"("obstacleCards":[{"type":"Torch","value":"1","amount":"12"},{"type":"Door","value":"0","amount":"1"},)"
+    R"({"type":"NoiseTrap","value":"0","amount":"0"},{"type":"AlarmTrap","value":"0","amount":"1"},)"
+    R"({"type":"LightTrap","value":"0","amount":"0"}],)"
+    R"("skillCards":[{"type":"Sneak","value":"1","amount":"3"},{"type":"Sneak","value":"2","amount":"2"},)"
+    R"({"type":"Hide","value":"0","amount":"2"}],"treasureCards":[{"type":"Treasure","value":"1","amount":"5"}],)"
+    R"("seededEquipmentCards":[{"type":"WaterArrow","value":"4"},{"type":"BlindingPowder","value":"4"},)"
+    R"({"type":"ClimbingGloves","value":"5"}]}})";
 
 class Daily : public OnlineTest {
  protected:
@@ -44,7 +68,9 @@ TEST_F(Daily, TwoPlayersGetOneDealAndSeeEachOthersScores) {
   PressDaily();
   MenuPlayer(*game).GiveName("Wren");
   const std::vector<std::string> deal = FirstDeal();
-  EXPECT_EQ(deal[0], SeededDeckCreator::GetSeededDeckJson(20261217));
+  // The stored deck, then the board column by column.
+  EXPECT_THAT(deal, ElementsAre(kDeckOf20261217, "Treasure", "Guard", "Torch", "Player", "Warden", "Guard", "Treasure",
+                                "Sneak", "Treasure"));
   WinWith(30);
 
   Join({.seed = 99, .now = {2031, 5, 5}});
@@ -73,7 +99,7 @@ TEST_F(Daily, TwoPlayersGetOneDealAndSeeEachOthersScores) {
   game->Back();
   serverNow = DateTime(2026, 12, 18);
   game->PressWhenReady("Daily");
-  EXPECT_EQ(FirstDeal()[0], SeededDeckCreator::GetSeededDeckJson(20261218));
+  EXPECT_EQ(FirstDeal()[0], kDeckOf20261218);
 }
 
 TEST_F(Daily, AFailedStartLeavesTheMenuUsableAndReopensTheDay) {

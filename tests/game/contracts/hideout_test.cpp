@@ -9,7 +9,6 @@
 #include "game/frontend/hideout/contracts_highscore_ui_controller.h"
 #include "game/frontend/hideout/contracts_menu_controller.h"
 #include "game/frontend/hideout/hideout_thief_item_controller.h"
-#include "game/heist/deck/seeded_deck_creator.h"
 #include "game/online/score_upload.h"
 #include "game/shell/data/stolen_goods_manager.h"
 #include "game/shell/menu/back_key_target.h"
@@ -24,6 +23,18 @@ using testing::IsSupersetOf;
 // On this day the board offers the Crab for 35 from castle 1, the Hare for 10 from castle 0, and the Lynx for 20 from
 // castle 3.
 const DateTime kDay(2024, 3, 17, 12);
+// The Hare's deck of that day, the same for every player and every version of the game.
+constexpr char kHaresDeck[] =
+    R"({"seededDeck":{"enemyCards":[{"type":"Guard","value":"1","amount":"9"},{"type":"Dog","value":"1","amount":"1"},)"
+    R"({"type":"Owl","value":"1","amount":"1"},{"type":"Warden","value":"1","amount":"3"},)"
+    R"({"type":"Overseer","value":"1","amount":"2"},{"type":"Traitor","value":"1","amount":"1"}],)"
+    R"("obstacleCards":[{"type":"Torch","value":"1","amount":"7"},{"type":"Door","value":"0","amount":"2"},)"
+    R"({"type":"NoiseTrap","value":"0","amount":"0"},{"type":"AlarmTrap","value":"0","amount":"2"},)"
+    R"({"type":"LightTrap","value":"0","amount":"0"}],)"
+    R"("skillCards":[{"type":"Sneak","value":"1","amount":"4"},{"type":"Sneak","value":"2","amount":"3"},)"
+    R"({"type":"Hide","value":"0","amount":"2"}],"treasureCards":[{"type":"Treasure","value":"1","amount":"3"}],)"
+    R"("seededEquipmentCards":[{"type":"Cloak","value":"6"},{"type":"Boots","value":"2"},)"
+    R"({"type":"GuildSymbol","value":"5"}]}})";
 
 class Hideout : public OnlineTest {
  protected:
@@ -85,7 +96,7 @@ TEST_F(Hideout, TwoPlayersPayEquipPlayAndAreRanked) {
   game->PressWhenReady("Play");
   MenuPlayer(*game).GiveName("Rook");
   game->WaitForScene(scene::kGame);
-  EXPECT_EQ(Prefs().GetString(pref::kContractDeck), SeededDeckCreator::GetSeededDeckJson(20243171));
+  EXPECT_EQ(Prefs().GetString(pref::kContractDeck), kHaresDeck);
   WinWith(30);
   game->PressWhenReady("Quit");
   game->WaitForScene(scene::kHideout);

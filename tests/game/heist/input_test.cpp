@@ -86,6 +86,20 @@ TEST_F(BoardInput, AHoldExplainsAndTheNextTapCounts) {
   EXPECT_TRUE(Table().TakesInput());
 }
 
+// A card marks its targets only once it has risen out of the tray, and only a marked card is knocked out.
+TEST_F(BoardInput, AFlickFromTheTrayPlaysNothingOnTheBoard) {
+  for (const auto& [seconds, isPlayed] : {std::pair{0.02, false}, {0.5, true}}) {
+    SCOPED_TRACE(seconds);
+    player().Stage({"@ Treasure . / . . . / . . .", 10, 0, "BlackJack5"});
+    const int treasure = CardAt(2).ID();
+    game->Drag(Driver::ScreenPosition(*Table().inventoryCards[0]), ScreenAt(2), seconds);
+    player().AwaitTurn();
+    EXPECT_EQ(CardAt(2).ID() == treasure, !isPlayed);
+    ASSERT_TRUE(Table().inventoryCards[0]);
+    EXPECT_EQ(Table().inventoryCards[0]->cardState->currentValue, isPlayed ? 4 : 5);
+  }
+}
+
 TEST_F(BoardInput, AFlickedCardLeavesNoShadowStepBehind) {
   player().Stage({"@ Guard< . / . . . / . . .", 0, 0, "Cloak5"});
   ASSERT_TRUE(CardAt(2).cardUI->shadowStepParticle);

@@ -63,6 +63,8 @@ const MoveCase kMoves[] = {
     {"DoubleGoldBelowTwoStealth", {"@ Treasure Guard_ / . . Treasure3 / . . .", 2}, "236", 1, 15, "", DoubleGold},
     {"GoldFollowsStealth", {"@ Sneak2 Dog3^ / . . Treasure / . . .", 10, 10}, "236", 11, 11, "", GoldIsStealth},
     {"GoldFollowsAHide", {"@ . Hide / . . . / . . .", 3, 3}, "23", 10, 10, "", GoldIsStealth},
+    {"GoldStaysWithAHideThatRefillsNothing", {"@ . Hide / . . . / . . .", 12, 5}, "23", 12, 5, "", GoldIsStealth},
+    {"GoldPaysNothingForALitExit", {"@ Treasure Exit< / . . Torch / . . .", 10, 10}, "23", 11, 11, "6:Torch1", GoldIsStealth},
 };
 // clang-format on
 
@@ -134,6 +136,27 @@ TEST_F(Capture, AfterADealComesAtZeroForAThiefWhoIsSeen) {
   for (const auto& [table, isCaught] : cases) {
     player().Stage(table);
     EXPECT_EQ(Table().gameEnd, isCaught) << table.board;
+  }
+}
+
+using Sight = HeistTest;
+
+// The owl sees the chest in the dark, and the guard who also watches it does not. When the owl joins the path, the
+// cards it watched off the path are tested again, those on it are not.
+TEST_F(Sight, AWatcherJoiningThePathHidesOnlyWhatIsOffIt) {
+  const std::pair<StagedTable, const char*> cases[] = {{{". Chest3 Owl< / . Guard^ @ / . . ."}, "3"},
+                                                       {{"@ Chest3 Owl< / . Guard^ . / . . ."}, "23"}};
+  for (const auto& [table, path] : cases) {
+    SCOPED_TRACE(path);
+    player().Stage(table);
+    const Ref<Card> chest = CardAt(2);
+    ASSERT_TRUE(chest->cardState->isVisible);
+    player().Tap(path);
+    ASSERT_EQ(Path(), path);
+    const bool isOnPath = chest->cardState->isSelected;
+    EXPECT_EQ(chest->cardState->isVisible, isOnPath);
+    EXPECT_EQ(chest->cardState->currentValue, isOnPath ? 4 : 3);
+    if (isOnPath) EXPECT_EQ(Table().previewUIController->currentGold, 4);
   }
 }
 

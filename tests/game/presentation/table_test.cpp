@@ -61,6 +61,18 @@ TEST_F(TableTest, ShowsWhatAPathDoesAndAllOfItIsTakenBack) {
   }
 }
 
+// The overseer watches both treasures in the torchlight, and each of them that joins the path alerts it.
+TEST_F(TableTest, AnAlertRaisedAgainStartsOver) {
+  player().Stage({.board = "Torch Treasure @ / Treasure Overseer^< . / . . ."});
+  const auto alertFrame = [] { return CardAt(5).view().SWF->FindPart("alert_shadow_clip")->currentFrame(); };
+  player().Tap("2");
+  ASSERT_EQ(FigureAt(5), "OverseerAlertShadow");
+  ASSERT_TRUE(game->WaitUntil([&] { return alertFrame() == 10; }));
+  game->Tap(Driver::ScreenPosition(CardAt(4)));
+  ASSERT_EQ(Table().selectedCards.size(), 2);
+  EXPECT_LE(alertFrame(), 2);
+}
+
 TEST_F(TableTest, AChestFromThePathStandsLevelWithTheEquipment) {
   player().Stage({.board = ". . . / . Chest2_ . / . @ .", .slots = "Cloak1"});
   player().Tap("54");

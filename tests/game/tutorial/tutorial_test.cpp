@@ -270,12 +270,28 @@ TEST_F(TutorialTest, TheShadowStepHintTakesThreeTapsAndShowsOnce) {
   EXPECT_TRUE(Table().canTap);
 }
 
-// A newcomer does what the bubble says, without tapping it away first.
-TEST_F(TutorialTest, ABubbleThatAsksForADragTakesItAtOnce) {
-  Reach(Lesson::Equipment, 6);
+// Only a tap goes on from a text: a swipe across the table, or a drag that the text asks for, leaves it to be read.
+TEST_F(TutorialTest, ADragDoesNotTurnTheText) {
+  Reach(Lesson::HowToMove, 0);
+  ASSERT_TRUE(Tutor().canTap);
+  ASSERT_THAT(Bubbles(), ElementsAre(Translate("tutorial.0.0")));
+  game->Drag(Driver::ScreenPosition(*Table().slots[CellAt(4)]), Driver::ScreenPosition(*Table().slots[CellAt(6)]));
+  game->Wait(3);
+  EXPECT_THAT(Bubbles(), ElementsAre(Translate("tutorial.0.0")));
+  EXPECT_EQ(Tutor().tutorialStep, 0);
+
+  GoOnTo(Lesson::Equipment, 6);
   ASSERT_TRUE(Tutor().canTap);
   ASSERT_THAT(Bubbles(), ElementsAre(Translate("tutorial.6.6")));
-  game->Drag(Driver::ScreenPosition(Table().inventoryCards[0]), Driver::ScreenPosition(CardAt(7)));
+  const Vec2 slot = Driver::ScreenPosition(Table().inventoryCards[0]);
+  game->Drag(slot, Driver::ScreenPosition(CardAt(7)));
+  game->Wait(3);
+  EXPECT_THAT(Bubbles(), ElementsAre(Translate("tutorial.6.6")));
+  EXPECT_TRUE(Table().inventoryCards[0]);
+
+  game->Tap(Driver::ScreenPosition(*Table().slots[CellAt(5)]));
+  game->Wait(1);
+  game->Drag(slot, Driver::ScreenPosition(CardAt(7)));
   game->Wait(3);
   EXPECT_THAT(Bubbles(), IsEmpty());
   EXPECT_TRUE(CardAt(7).IsThief());

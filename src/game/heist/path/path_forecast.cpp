@@ -16,9 +16,7 @@ class Walk {
   void Cross(Card& card) {
     CardState& state = *card.cardState;
     const bool givesStealth = card.Is(CardType::Sneak) || card.Is(CardType::Traitor);
-    if (state.isEnemy && !state.isTrap && !card.Is(CardType::Exit) && !state.isFreeSneak) {
-      AddStealth(-state.selectedValue);
-    }
+    if (CostsStealth(card)) AddStealth(-state.selectedValue);
     if (givesStealth && !result.isCaught && thief_ != ContractThief::FixedStealth) AddStealth(state.selectedValue);
     if (card.Is(CardType::Treasure)) Loot(state);
     if (state.canPickup) AddGold(state.currentValue * state.currentCardMultiplier);
@@ -53,6 +51,11 @@ class Walk {
 };
 
 }  // namespace
+
+bool CostsStealth(const Card& card) {
+  const CardState& state = *card.cardState;
+  return state.isEnemy && !state.isTrap && !card.Is(CardType::Exit) && !state.isFreeSneak;
+}
 
 PathForecast ForecastPath() {
   Walk walk;

@@ -10,6 +10,11 @@ struct PathForecast {
   bool isCaught = false;
 };
 
+class Card;
+
+// Whether stepping onto the card costs its path value in stealth.
+bool CostsStealth(const Card& card);
+
 // Walks the path in thought. It marks the cards that would catch the thief, be robbed or pay double.
 PathForecast ForecastPath();
 

@@ -93,8 +93,6 @@ Clip& CardAnimationController::Mount(std::string_view clipName) {
 void CardAnimationController::ShowFigure(State state, bool isIlluminated) {
   const std::string name =
       fmt::format("{}{}{}", Name(card->cardType), Words(state).clip, isIlluminated ? "Light" : "Shadow");
-  // Every refresh of the card asks again; starting over each time would make the figure twitch.
-  if (SWF && SWF->assetName() == name) return;
   SWF = Mount(name);
   StartAnimation(Words(state).part, isIlluminated);
 }

@@ -111,10 +111,6 @@ void TutorialController::OnTap(const Gesture& gesture) {
   StartRoutine(CoNextTutorialStep());
 }
 
-void TutorialController::OnDragStarted(const Gesture& gesture) {
-  if (canTap && !miniTutorialActive) OnTap(gesture);
-}
-
 TutorialController& Tutor() { return *Table().tutorialController; }
 
 }  // namespace bw

@@ -50,9 +50,6 @@ class TutorialController : public Component {
   void AwaitTap(Cue cue = nullptr);
   // Called by the board's input once it has had the tap itself, so that a tap which opens the board picks no card.
   void OnTap(const Gesture& gesture);
-  // A drag while a tap is awaited goes on as that tap would. It comes before the board's input, so that a bubble
-  // which asks for a drag gets it at once.
-  void OnDragStarted(const Gesture& gesture);
 
   void ShowMiniTut();
 
