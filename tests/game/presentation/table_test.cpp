@@ -73,6 +73,20 @@ TEST_F(TableTest, AnAlertRaisedAgainStartsOver) {
   EXPECT_LE(alertFrame(), 2);
 }
 
+// Clearing the table after a move asks every card for its idle pose; a figure already in it breathes on.
+TEST_F(TableTest, AnIdleFigureBreathesOnThroughAMove) {
+  player().Stage({.board = ". Treasure @ / . . . / . . Guard^"});
+  const Ref<Card> guard = CardAt(9);
+  ASSERT_EQ(FigureAt(9), "GuardIdleShadow");
+  const Clip* figure = guard->view().SWF;
+  const auto term = figure->term();
+  player().Tap("21");
+  player().Move();
+  ASSERT_TRUE(game->WaitUntil([] { return Table().turn == 2 && Table().canTap; }));
+  EXPECT_EQ(guard->view().SWF.get(), figure);
+  EXPECT_EQ(figure->term(), term);
+}
+
 TEST_F(TableTest, AChestFromThePathStandsLevelWithTheEquipment) {
   player().Stage({.board = ". . . / . Chest2_ . / . @ .", .slots = "Cloak1"});
   player().Tap("54");

@@ -16,6 +16,7 @@
 #include "game/heist/contract_thief.h"
 #include "game/heist/deck/deck_creator.h"
 #include "game/heist/game_controller.h"
+#include "game/presentation/cardview/card_animation_controller.h"
 #include "game/presentation/cardview/card_ui.h"
 
 namespace bw {
@@ -104,7 +105,9 @@ void CardState::ClearCardState() {
 
   if (!card->IsThief()) {
     cardAnimationState.push_back(CardAnimationType::idle);
-    if (!card->Is(CardType::Torch)) card->PlayAnimation(CardAnimationType::idle);
+    // A figure that already stands idle breathes on rather than starting over.
+    const bool isIdle = card->view().cardAnimationController->Shows(CardAnimationType::idle, isIlluminated);
+    if (!card->Is(CardType::Torch) && !isIdle) card->PlayAnimation(CardAnimationType::idle);
   }
   if (canLook) ForgetReactions();
   if (isTrap) Get<TrapBehavior>()->Forget();

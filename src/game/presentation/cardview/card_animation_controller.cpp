@@ -90,10 +90,16 @@ Clip& CardAnimationController::Mount(std::string_view clipName) {
   return clip;
 }
 
+std::string CardAnimationController::FigureName(State state, bool isIlluminated) const {
+  return fmt::format("{}{}{}", Name(card->cardType), Words(state).clip, isIlluminated ? "Light" : "Shadow");
+}
+
+bool CardAnimationController::Shows(State state, bool isIlluminated) const {
+  return SWF && SWF->assetName() == FigureName(state, isIlluminated);
+}
+
 void CardAnimationController::ShowFigure(State state, bool isIlluminated) {
-  const std::string name =
-      fmt::format("{}{}{}", Name(card->cardType), Words(state).clip, isIlluminated ? "Light" : "Shadow");
-  SWF = Mount(name);
+  SWF = Mount(FigureName(state, isIlluminated));
   StartAnimation(Words(state).part, isIlluminated);
 }
 

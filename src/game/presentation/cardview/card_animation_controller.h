@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/game_object.h"
@@ -30,6 +31,8 @@ class CardAnimationController : public Component {
   void Play(CardAnimationType cardAnimationType, bool isIlluminated);
   void StartAnimation(std::string_view anim, bool isIlluminated);
   void UpdateEyes();
+  // Whether a board card's figure is that state's clip in that light.
+  bool Shows(CardAnimationType state, bool isIlluminated) const;
 
   // Gives a new thief card its portrait. A board card gets its first figure from Play.
   void AttachPortrait(std::string_view clipName);
@@ -38,6 +41,7 @@ class CardAnimationController : public Component {
   void OnDespawned() override;
 
   Clip& Mount(std::string_view clipName);
+  std::string FigureName(CardAnimationType state, bool isIlluminated) const;
   Routine CoShakeTable();
   void ShowFigure(CardAnimationType state, bool isIlluminated);
   void ShowPortrait(CardAnimationType state);
