@@ -68,8 +68,12 @@ TEST(Terms, EachLanguagePutsTheValuesWhereItsSentenceWantsThem) {
   ClearProblems();
   Terms terms;
   const std::pair<const char*, const char*> cases[] = {
-      {"English", "5h 07m 09s"},      {"German", "5 h 07 min 09 s"},   {"Spanish", "5 h 07 min 09 s"},
-      {"Russian", "5 ч 07 мин 09 с"}, {"Japanese", "5時間|07分|09秒"}, {"ChineseSimplified", "5小时|07分|09秒"},
+      {"English", "5h 07m 09s"},
+      {"German", "5\u00a0h 07\u00a0min 09\u00a0s"},
+      {"Spanish", "5\u00a0h 07\u00a0min 09\u00a0s"},
+      {"Russian", "5\u00a0ч 07\u00a0мин 09\u00a0с"},
+      {"Japanese", "5時間|07分|09秒"},
+      {"ChineseSimplified", "5小时|07分|09秒"},
   };
   for (const auto& [name, clock] : cases) {
     terms.SetLanguage(name);
