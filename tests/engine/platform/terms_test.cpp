@@ -44,23 +44,34 @@ TEST(Terms, ReadsEscapesAndReportsWhatIsMissing) {
   EXPECT_THAT(Problems(), ElementsAre(HasSubstr("stray"), HasSubstr("no.such.term")));
 }
 
-// What each language's text asks to be filled in, by term.
-std::map<std::string, std::set<std::string>> ValuesIn(const Language& language) {
+// By term: what each language's text asks to be filled in, and how many lines it breaks into by hand.
+struct Frame {
+  std::set<std::string> values;
+  std::ptrdiff_t lines = 1;
+  bool operator==(const Frame&) const = default;
+};
+
+std::map<std::string, Frame> FramesIn(const Language& language) {
   static const std::regex kValue(R"(\{(\w+)[^}]*\})");
-  std::map<std::string, std::set<std::string>> values;
+  std::map<std::string, Frame> frames;
   for (const auto& [term, text] : ParseTerms(ReadAsset("text/" + std::string(language.name) + ".txt"))) {
-    std::set<std::string>& names = values[term];
+    Frame& frame = frames[term];
     for (std::sregex_iterator value(text.begin(), text.end(), kValue), end; value != end; ++value) {
-      names.insert((*value)[1]);
+      frame.values.insert((*value)[1]);
     }
+    frame.lines += std::ranges::count(text, '\n');
   }
-  return values;
+  return frames;
 }
 
-TEST(Terms, EveryLanguageFillsInTheSameValues) {
-  const auto english = ValuesIn(kLanguages[0]);
+// The box breaks the rest, so a line break of a language's own would show in that language alone.
+TEST(Terms, EveryLanguageFillsInTheSameValuesAndBreaksTheSameLines) {
+  const auto english = FramesIn(kLanguages[0]);
   for (const Language& language : kLanguages) {
-    EXPECT_EQ(ValuesIn(language), english) << language.name;
+    for (const auto& [term, frame] : FramesIn(language)) {
+      EXPECT_EQ(frame.values, english.at(term).values) << term << " in " << language.name;
+      EXPECT_EQ(frame.lines, english.at(term).lines) << term << " in " << language.name;
+    }
   }
 }
 
