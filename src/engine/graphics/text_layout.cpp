@@ -67,8 +67,10 @@ TextLayout::TextLayout(std::string_view text, const std::string& families, const
   if (style.foreign && !style.wrap) std::ranges::replace(clean.text, '\n', ' ');
   missing_ = clean.missing;
   layout_ = typesetter::Shape(clean.text, families, style.bold, style.italic, std::string(language.tag));
-  // What others wrote marks no phrases.
-  if (language.keepsPhrases && !style.foreign) typesetter::KeepPhrasesWhole(layout_);
+  // What others wrote keeps only the phrases that it marks.
+  if (language.keepsPhrases && (!style.foreign || clean.text.find(kPhraseEnd) != std::string::npos)) {
+    typesetter::KeepPhrasesWhole(layout_);
+  }
   if (style.titleScale > 0) typesetter::MakeTitle(layout_, clean.text.find('\n'), style.titleScale);
   Fit(style);
   if (fits_) FillOutLastLines(style);
@@ -122,8 +124,9 @@ bool TextLayout::HasStub() const {
   return false;
 }
 
-// The last resort breaks words, and ends what is still too much with an ellipsis.
+// The last resort breaks words and phrases, and ends what is still too much with an ellipsis.
 void TextLayout::Cut(const TextStyle& style) {
+  typesetter::ForgetPhrases(layout_);
   PangoLayout* layout = layout_.get();
   const int room = style.box.y > 0 ? 1 + static_cast<int>(std::max(0.0f, style.box.y / em_ - 1) / style.lineSpacing)
                                    : std::numeric_limits<int>::max();

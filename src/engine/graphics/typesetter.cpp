@@ -126,6 +126,18 @@ void KeepPhrasesWhole(const Layout& layout) {
   pango_layout_set_attributes(layout.get(), attributes.get());
 }
 
+void ForgetPhrases(const Layout& layout) {
+  const Owned<PangoAttrList, pango_attr_list_unref> attributes(
+      pango_attr_list_copy(pango_layout_get_attributes(layout.get())));
+  if (!attributes) return;
+  const auto isPhrase = [](PangoAttribute* attribute, gpointer) -> gboolean {
+    return attribute->klass->type == PANGO_ATTR_ALLOW_BREAKS;
+  };
+  const Owned<PangoAttrList, pango_attr_list_unref> phrases(
+      pango_attr_list_filter(attributes.get(), isPhrase, nullptr));
+  pango_layout_set_attributes(layout.get(), attributes.get());
+}
+
 void MakeTitle(const Layout& layout, std::size_t bytes, float scale) {
   const Owned<PangoAttrList, pango_attr_list_unref> attributes(
       pango_attr_list_copy(pango_layout_get_attributes(layout.get())));

@@ -30,6 +30,8 @@ Layout Shape(const std::string& cleanText, const std::string& families, bool bol
              const std::string& language);
 // Lets lines break only at spaces and phrase ends, not between any two characters of a phrase.
 void KeepPhrasesWhole(const Layout& layout);
+// Undoes that.
+void ForgetPhrases(const Layout& layout);
 // Sets the first `bytes` of the text bold and `scale` times as large.
 void MakeTitle(const Layout& layout, std::size_t bytes, float scale);
 
