@@ -29,8 +29,9 @@ void App::Step(double seconds) {
 
 void App::ShowNotices() {
   for (const Notice& notice : prefs_.TakeNotices()) {
-    const std::string detail = notice.detail.empty() ? "" : "\n" + notice.detail;
-    ShowAlert({Translate(notice.titleTerm), Translate(notice.messageTerm) + detail, {{Translate("button.ok")}}});
+    ShowAlert({Translate(notice.titleTerm),
+               Translate(notice.messageTerm, fmt::arg("detail", notice.detail)),
+               {{Translate("button.ok")}}});
   }
 }
 

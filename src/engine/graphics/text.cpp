@@ -70,6 +70,8 @@ Vec2 Text::PreferredSize(std::string_view text, float maxWidth) const {
 
 Vec2 Text::size() { return Layout().size(); }
 
+const std::vector<std::string>& Text::lines() { return Layout().lines(); }
+
 std::vector<Text::FontRun>& Text::fallbackRuns() {
   Layout();
   return fallbackRuns_;

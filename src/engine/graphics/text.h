@@ -38,6 +38,8 @@ class Text : public Renderer {
   Vec2 PreferredSize(std::string_view text, float maxWidth = 0) const;
   // The room that the text takes as it is shown.
   Vec2 size();
+  // What each of its lines shows.
+  const std::vector<std::string>& lines();
 
   const std::shared_ptr<const Font>& font() const { return own_.font; }
   void SetFont(std::shared_ptr<const Font> font);

@@ -51,9 +51,9 @@ float Share(auto alignment) { return static_cast<int>(alignment) / 2.0f; }
 std::shared_ptr<const TextLayout> TextLayout::Of(std::string_view text, const Font& font, const TextStyle& style) {
   static std::unordered_map<std::string, std::shared_ptr<const TextLayout>> remembered;
   const std::string families = FamiliesOf(font);
-  const std::string language(Terms::Exists() ? Terms::Current().language().tag : kLanguages[0].tag);
+  const Language& language = Terms::Exists() ? Terms::Current().language() : kLanguages[0];
   std::string key =
-      fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {} {}", families, language, style.size, style.bold,
+      fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {} {}", families, language.tag, style.size, style.bold,
                   style.italic, Share(style.align), Share(style.valign), style.box.x, style.box.y, style.wrap,
                   style.minSize, style.lineSpacing, style.foreign, style.titleScale, text);
   if (const auto found = remembered.find(key); found != remembered.end()) return found->second;
@@ -61,12 +61,16 @@ std::shared_ptr<const TextLayout> TextLayout::Of(std::string_view text, const Fo
   return remembered[std::move(key)] = std::make_shared<const TextLayout>(text, families, language, style);
 }
 
-TextLayout::TextLayout(std::string_view text, const std::string& families, const std::string& language,
+TextLayout::TextLayout(std::string_view text, const std::string& families, const Language& language,
                        const TextStyle& style) {
   typesetter::CleanText clean = typesetter::Clean(text);
   if (style.foreign && !style.wrap) std::ranges::replace(clean.text, '\n', ' ');
   missing_ = clean.missing;
-  layout_ = typesetter::Shape(clean.text, families, style.bold, style.italic, language);
+  layout_ = typesetter::Shape(clean.text, families, style.bold, style.italic, std::string(language.tag));
+  // What others wrote keeps only the phrases that it marks.
+  if (language.keepsPhrases && (!style.foreign || clean.text.find(kPhraseEnd) != std::string::npos)) {
+    typesetter::KeepPhrasesWhole(layout_);
+  }
   if (style.titleScale > 0) typesetter::MakeTitle(layout_, clean.text.find('\n'), style.titleScale);
   Fit(style);
   if (fits_) FillOutLastLines(style);
@@ -87,7 +91,7 @@ void TextLayout::Fit(const TextStyle& style) {
   TrySize(fitting, style);
 }
 
-// Lines break only between words: a word that is too long makes the text shrink.
+// Lines break only between words, or phrases: one that is too long makes the text shrink.
 bool TextLayout::TrySize(float em, const TextStyle& style) {
   em_ = em;
   const Vec2 room = style.box + kSlack;
@@ -100,7 +104,7 @@ bool TextLayout::TrySize(float em, const TextStyle& style) {
   return false;
 }
 
-// Japanese and Chinese break anywhere, which can leave one character on a line. A narrower measure gives it company.
+// A line that wrapping leaves with a character or a short phrase alone looks lost. A narrower measure gives it company.
 void TextLayout::FillOutLastLines(const TextStyle& style) {
   if (!HasStub()) return;
   PangoLayout* layout = layout_.get();
@@ -120,8 +124,9 @@ bool TextLayout::HasStub() const {
   return false;
 }
 
-// The last resort breaks words, and ends what is still too much with an ellipsis.
+// The last resort breaks words and phrases, and ends what is still too much with an ellipsis.
 void TextLayout::Cut(const TextStyle& style) {
+  typesetter::ForgetPhrases(layout_);
   PangoLayout* layout = layout_.get();
   const int room = style.box.y > 0 ? 1 + static_cast<int>(std::max(0.0f, style.box.y / em_ - 1) / style.lineSpacing)
                                    : std::numeric_limits<int>::max();
@@ -145,9 +150,11 @@ void TextLayout::Measure(int lines, const TextStyle& style) {
 // Lines are spaced by the style alone, so a fallback font never moves them.
 void TextLayout::Place(const TextStyle& style) {
   const float top = size_.y * Share(style.valign);
+  const std::string_view text = pango_layout_get_text(layout_.get());
   GSList* lines = pango_layout_get_lines_readonly(layout_.get());
   for (int i = 0; i < lines_; ++i, lines = lines->next) {
     auto* line = static_cast<PangoLayoutLine*>(lines->data);
+    lineTexts_.emplace_back(text.substr(line->start_index, line->length));
     const float baseline = kBaseline + i * style.lineSpacing + TitleRoom(style) / (i == 0 ? 2 : 1);
     Vec2 pen{-ToUnits(WidthOf(line)) * Share(style.align), top - em_ * baseline};
     for (GSList* run = line->runs; run; run = run->next) {

@@ -8,6 +8,7 @@
 #include "engine/graphics/rect.h"
 #include "engine/graphics/text_style.h"
 #include "engine/graphics/typesetter.h"
+#include "engine/platform/language.h"
 
 namespace bw {
 
@@ -24,9 +25,11 @@ class TextLayout {
 
   // In the current language. Layouts are remembered, since the same texts come again and again.
   static std::shared_ptr<const TextLayout> Of(std::string_view text, const Font& font, const TextStyle& style);
-  TextLayout(std::string_view text, const std::string& families, const std::string& language, const TextStyle& style);
+  TextLayout(std::string_view text, const std::string& families, const Language& language, const TextStyle& style);
 
   const std::vector<Run>& runs() const { return runs_; }
+  // What each line shows, as it was broken.
+  const std::vector<std::string>& lines() const { return lineTexts_; }
   // The em that it is set in, in units.
   float em() const { return em_; }
   Vec2 size() const { return size_; }
@@ -49,6 +52,7 @@ class TextLayout {
 
   typesetter::Layout layout_;
   std::vector<Run> runs_;
+  std::vector<std::string> lineTexts_;
   float em_ = 0;
   int lines_ = 0;
   Vec2 size_{0, 0};

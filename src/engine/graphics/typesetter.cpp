@@ -4,8 +4,11 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/graphics/font.h"
+#include "engine/platform/language.h"
 
 namespace bw::typesetter {
 namespace {
@@ -79,7 +82,7 @@ CleanText Clean(std::string_view bytes) {
     const GUnicodeType type = g_unichar_type(character);
     if (character == '\t' || type == G_UNICODE_LINE_SEPARATOR || type == G_UNICODE_PARAGRAPH_SEPARATOR) {
       character = ' ';
-    } else if (character != '\n') {
+    } else if (character != '\n' && character != g_utf8_get_char(kPhraseEnd.data())) {
       if (type == G_UNICODE_CONTROL || type == G_UNICODE_FORMAT) continue;
       if (!Has<PrimaryFont>(character) && !Has<CjkFont>(character)) {
         if (!clean.missing) clean.missing = character;
@@ -103,6 +106,36 @@ Layout Shape(const std::string& cleanText, const std::string& families, bool bol
   pango_layout_set_attributes(layout.get(), attributes.get());
   pango_layout_set_text(layout.get(), cleanText.c_str(), -1);
   return layout;
+}
+
+void KeepPhrasesWhole(const Layout& layout) {
+  const Owned<PangoAttrList, pango_attr_list_unref> attributes(
+      pango_attr_list_copy(pango_layout_get_attributes(layout.get())));
+  const std::string_view text = pango_layout_get_text(layout.get());
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end =
+        std::min({text.find(' ', start), text.find('\n', start), text.find(kPhraseEnd, start), text.size()});
+    if (end > start) {
+      PangoAttribute* phrase = pango_attr_allow_breaks_new(FALSE);
+      phrase->start_index = static_cast<guint>(start);
+      phrase->end_index = static_cast<guint>(end);
+      pango_attr_list_insert(attributes.get(), phrase);
+    }
+    start = end + (text.substr(end).starts_with(kPhraseEnd) ? kPhraseEnd.size() : 1);
+  }
+  pango_layout_set_attributes(layout.get(), attributes.get());
+}
+
+void ForgetPhrases(const Layout& layout) {
+  const Owned<PangoAttrList, pango_attr_list_unref> attributes(
+      pango_attr_list_copy(pango_layout_get_attributes(layout.get())));
+  if (!attributes) return;
+  const auto isPhrase = [](PangoAttribute* attribute, gpointer) -> gboolean {
+    return attribute->klass->type == PANGO_ATTR_ALLOW_BREAKS;
+  };
+  const Owned<PangoAttrList, pango_attr_list_unref> phrases(
+      pango_attr_list_filter(attributes.get(), isPhrase, nullptr));
+  pango_layout_set_attributes(layout.get(), attributes.get());
 }
 
 void MakeTitle(const Layout& layout, std::size_t bytes, float scale) {

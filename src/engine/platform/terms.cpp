@@ -9,7 +9,9 @@
 namespace bw {
 namespace {
 
-std::string Unescape(std::string_view text) { return Replace(Replace(text, "\\n", "\n"), "\\s", " "); }
+std::string Unescape(std::string_view text) {
+  return Replace(Replace(Replace(text, "\\n", "\n"), "\\s", " "), "|", kPhraseEnd);
+}
 
 }  // namespace
 
@@ -26,6 +28,16 @@ std::string Terms::Translate(std::string_view term) const {
   if (const auto found = texts_.find(term); found != texts_.end()) return found->second;
   ReportProblem(fmt::format("missing term: {} in {}", term, language_->name));
   return std::string(term);
+}
+
+std::string Terms::Translate(std::string_view term, fmt::format_args values) const {
+  const std::string text = Translate(term);
+  try {
+    return fmt::vformat(text, values);
+  } catch (const fmt::format_error& error) {
+    ReportProblem(fmt::format("term {} in {} cannot be filled: {}", term, language_->name, error.what()));
+    return text;
+  }
 }
 
 std::vector<std::pair<std::string, std::string>> ParseTerms(std::string_view file) {

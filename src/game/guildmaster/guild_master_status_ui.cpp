@@ -117,7 +117,7 @@ void GuildMasterStatusUI::UpdateUpgradeUI(const EquipmentCard& currentEquipmentC
     upgradeText->SetText(Translate("upgrade.menu.finished"));
   } else if (task->isCompleted) {
     upgradeHint->SetText(Translate("upgrade.menu.claim"));
-    upgradeText->SetText(fmt::format("{} {}!", Translate("upgrade.menu.upgrade"), Translate("upgrade.menu.complete")));
+    upgradeText->SetText(Translate("upgrade.menu.complete"));
   } else {
     upgradeHint->SetText(Translate("upgrade.menu.next"));
     upgradeText->SetText(Translate(fmt::format("upgrade.{}.{}", currentEquipmentCard.ID, task - tasks.begin())));

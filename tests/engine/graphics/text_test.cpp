@@ -1,4 +1,6 @@
 #include "easel.h"
+#include "engine/core/strings.h"
+#include "engine/platform/terms.h"
 
 namespace bw {
 namespace {
@@ -43,6 +45,44 @@ TEST_F(Texts, ALoneCharacterOnTheLastLineGetsCompany) {
   const Vec2 size = AddText(root, "", {.size = 50}).PreferredSize("衛兵衛兵衛兵衛兵衛兵衛", 520);
   EXPECT_NEAR(size.x, 8 * 50, 1);
   EXPECT_NEAR(size.y, 110, 1);
+}
+
+TEST_F(Texts, JapaneseAndChineseBreakOnlyBetweenPhrases) {
+  const std::pair<const char*, const char*> marked[] = {
+      {"Japanese", "隠れ場所で|ルートを|終えると|隠密が|10まで|回復する。|暗いときだけ|使える。"},
+      {"ChineseSimplified", "藏身处：|在这里|结束路线，|潜行值|恢复到10。|必须|处于|黑暗中。"},
+  };
+  Terms terms;
+  // A dialog takes its texts as foreign, since it may quote anything.
+  for (const bool foreign : {false, true}) {
+    for (const auto& [language, phrases] : marked) {
+      terms.SetLanguage(language);
+      Text& text = AddText(root, Replace(phrases, "|", kPhraseEnd), {.size = 50, .wrap = true, .foreign = foreign});
+      for (float width = 400; width <= 1000; width += 50) {
+        text.SetBox({width, 0});
+        const std::vector<std::string>& lines = text.lines();
+        EXPECT_GT(lines.size(), 1u) << language << " in " << width;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_TRUE(lines[i].ends_with(kPhraseEnd)) << lines[i];
+      }
+    }
+  }
+
+  // Unmarked, a phrase shrinks rather than break; where phrases are not kept, it breaks between any two characters.
+  const std::string guards = "衛兵衛兵衛兵衛兵衛兵衛兵";
+  for (const char* language : {"Japanese", "English"}) {
+    terms.SetLanguage(language);
+    Text& text = AddText(root, guards, {.size = 50, .box = {400, 0}, .wrap = true});
+    EXPECT_EQ(text.lines().size(), language == std::string("Japanese") ? 1u : 2u) << language;
+  }
+
+  // Too long even when shrunk, it is reported, and broken where it must be rather than run out of its box.
+  terms.SetLanguage("Japanese");
+  Text& tooLong = AddText(root, guards + guards, {.size = 50, .box = {300, 0}, .wrap = true});
+  Step();
+  EXPECT_GT(tooLong.lines().size(), 1u);
+  EXPECT_LE(tooLong.size().x, 300);
+  EXPECT_THAT(Problems(), ElementsAre(StartsWith("text does not fit 300x0")));
+  ClearProblems();
 }
 
 TEST_F(Texts, WhatCannotBeShownIsReportedWithoutDrawing) {

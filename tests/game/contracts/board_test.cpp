@@ -85,10 +85,10 @@ TEST_F(ContractBoard, RicherPricesCanBeShownButNotPaid) {
   game->Start();
   StolenGoodsManager::Instance->stolenGoods.stolenGoods = {{12, 0}, {5, 1}, {5, 2}, {40, kDailyHeistID}};
   const std::tuple<const char*, const char*, int, bool> cases[] = {
-      {"10,0", "Steal goods worth 10 \nfrom Black Manor.", 12, true},
-      {"15,0|1", "Steal goods worth 15 \nfrom Black Manor or Castle Wolfskull.", 17, false},
-      {"20,any", "Steal goods worth 20 \nfrom any castle.", 22, false},
-      {"2/5,any", "Steal 2 goods, each worth 5 \nfrom any castle.", 2, false},
+      {"10,0", "Steal goods worth 10\nfrom Black Manor.", 12, true},
+      {"15,0|1", "Steal goods worth 15\nfrom Black Manor or Castle Wolfskull.", 17, false},
+      {"20,any", "Steal goods worth 20\nfrom any castle.", 22, false},
+      {"2/5,any", "Steal 2 goods, each worth 5,\nfrom any castle.", 2, false},
   };
   for (const auto& [text, sentence, available, canBePaid] : cases) {
     const ContractPrice price = ContractPrice::Parse(text).value();

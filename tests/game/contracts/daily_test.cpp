@@ -82,7 +82,7 @@ TEST_F(Daily, TwoPlayersGetOneDealAndSeeEachOthersScores) {
 
   PressDaily();
   ASSERT_TRUE(ComesToShow("Wren"));
-  const std::string countdown = Translate("error.done") + "\n3h 44m 29s";
+  const std::string countdown = "Done for today. Next heist in\n3h 44m 29s";
   EXPECT_THAT(Driver::Texts(), IsSupersetOf<std::string>({countdown, "1.", "Rook", "1.", "Rook", "2.", "Wren"}));
   game->PressWhenReady("Switch");
   ASSERT_TRUE(ComesToShow(Translate("error.highscores.empty")));

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/scenes.h"
+#include "engine/core/strings.h"
 #include "engine/graphics/clip.h"
 #include "engine/graphics/sprite.h"
 #include "engine/input/input.h"
@@ -151,6 +152,42 @@ TEST_F(Hideout, CountsDownAndThenRenewsTheWholeBoard) {
   EXPECT_FALSE(Driver::FindButton("Play"));
   for (const int thief : ContractsManager::GeneratePossibleContracts(kDay.AddDays(1))) {
     EXPECT_EQ(TimesShown(ThiefName(thief)), 1) << thief;
+  }
+}
+
+// Each language has its own units, punctuation and order; `|` is where a Japanese or Chinese line may break.
+TEST_F(Hideout, EachLanguageSaysThePriceTheTimeLeftAndTheRankInItsOwnWords) {
+  struct Words {
+    const char* language;
+    const char* price;
+    const char* timeLeft;
+    const char* rank;
+  };
+  const Words table[] = {
+      {"English", "Steal goods worth 20\nfrom Castle Redeye.", "Time left\n23h 59m 59s",
+       "You are ahead of 100% of all players."},
+      {"German", "Beschaffe Diebesgut im Wert von 20\naus Burg Rotauge.",
+       "Verbleibende Zeit\n23\u00a0h 59\u00a0min 59\u00a0s", "Du bist besser als 100\u00a0% aller Spieler."},
+      {"Spanish", "Consigue botín por valor de 20.\nOrigen: Castillo Ojo Rojo.",
+       "Tiempo restante\n23\u00a0h 59\u00a0min 59\u00a0s", "Superas al 100\u00a0% de los jugadores."},
+      {"Russian", "Добудь краденого на сумму 20.\nОткуда: Замок Красный Глаз.",
+       "Осталось\n23\u00a0ч 59\u00a0мин 59\u00a0с", "Ты лучше, чем 100\u00a0% игроков."},
+      {"Japanese", "必要な盗品：|数値の合計20\n入手先：赤眼城", "残り時間\n23時間|59分|59秒",
+       "全プレイヤーの|100%を|上回っている。"},
+      {"ChineseSimplified", "需要|数值总计20的赃物，\n来自赤眼堡。", "剩余时间\n23小时|59分|59秒",
+       "你超过了|100%的玩家。"},
+  };
+  for (const Words& words : table) {
+    SCOPED_TRACE(words.language);
+    Join({.now = kDay});
+    Prefs().SetString(pref::kLanguage, words.language);
+    Prefs().SetString(pref::kUserID, "1");
+    AnswerWithPlayers(1);
+    Enter(2);
+    EXPECT_EQ(TimesShown(Replace(words.price, "|", kPhraseEnd)), 1);
+    UnlockTheHare();
+    EXPECT_EQ(TimesShown(Replace(words.timeLeft, "|", kPhraseEnd)), 1);
+    EXPECT_EQ(TimesShown(Replace(words.rank, "|", kPhraseEnd)), 1);
   }
 }
 

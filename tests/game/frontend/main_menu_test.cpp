@@ -176,7 +176,7 @@ TEST_F(MainMenu, SwitchesTakeEffectAtOnceAndLast) {
   Open(MainScreen::Start);
   game->Press("Settings");
   for (const char* toggle : {"ToggleSound", "ToggleMusic", "ToggleStatic"}) game->PressWhenReady(toggle);
-  EXPECT_THAT(Driver::Texts(), IsSupersetOf({"Sound: Off", "Music: Off", "Still Cards: On"}));
+  EXPECT_THAT(Driver::Texts(), IsSupersetOf({"Sound: Off", "Music: Off", "Card Animation: Off"}));
   EXPECT_TRUE(Audio().IsMuted(AudioCategory::Sound) && Audio().IsMuted(AudioCategory::Music));
   EXPECT_EQ(Device::Current().targetFrameRate, 30);
 

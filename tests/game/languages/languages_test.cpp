@@ -1,5 +1,7 @@
 #include <cstdlib>
+#include <regex>
 
+#include "engine/core/strings.h"
 #include "engine/core/world.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/text.h"
@@ -16,8 +18,20 @@ constexpr double kSettleSeconds = 0.6;
 // The first two give way to the server's answer at once, and the leaderboard signs in rather than ask for it.
 const std::set<std::string> kNeverSeen{"error.upload", "error.loading.highscores", "trophy.error.login"};
 
+// A term with values shows as the pieces between them, in order. Phrase ends show as nothing.
 bool IsAmong(const std::string& text, const auto& texts) {
-  return std::ranges::any_of(texts, [&](const std::string& whole) { return whole.find(text) != std::string::npos; });
+  static const std::regex kValue(R"(\{\w+(:\w+)?\})");
+  const std::string plain = Replace(text, kPhraseEnd, "");
+  const std::vector<std::string> pieces(std::sregex_token_iterator(plain.begin(), plain.end(), kValue, -1), {});
+  return std::ranges::any_of(texts, [&](const std::string& shown) {
+    const std::string whole = Replace(shown, kPhraseEnd, "");
+    std::size_t at = 0;
+    for (const std::string& piece : pieces) {
+      if ((at = whole.find(piece, at)) == std::string::npos) return false;
+      at += piece.size();
+    }
+    return true;
+  });
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ void Tour::SeeHeist() {
   Stop(kFloaters.front());
   Stop(kFloaters.back());
   EquipmentUpgradeManager::Instance->ReportUpgradeComplete(CardType::WaterArrow, 0);
-  Stop("upgrade.menu.complete");
+  Stop("upgrade.menu.upgrade");
   Peek("Pause", "pause.title");
   Instantiate<LoginRequestMenuController>(BuildLoginRequestMenu).Display("1007001000000050011");
   Stop("loginrequest.desc");

@@ -26,7 +26,7 @@ std::string NameCastles(const std::vector<int>& castles) {
   if (castles.empty()) return Translate("contract.anyHeist");
   const auto name = [](int castle) { return Translate(fmt::format("heist.{}.name", castle)); };
   if (castles.size() == 1) return name(castles[0]);
-  return fmt::format("{} {} {}", name(castles[0]), Translate("contract.or"), name(castles[1]));
+  return Translate("contract.or", fmt::arg("castle", name(castles[0])), fmt::arg("other", name(castles[1])));
 }
 
 }  // namespace
@@ -42,11 +42,12 @@ std::optional<ContractPrice> ContractPrice::Parse(std::string_view text) {
 }
 
 std::string ContractPrice::Describe() const {
-  const std::string goods = value
-                                ? fmt::format("{} {} {}", amount, Translate("contract.stolenGoodsWithValueOf"), *value)
-                                : fmt::format("{} {}", Translate("contract.aTotalOf"), amount);
-  return fmt::format("{} {} {} {}.", Translate("contract.steal"), goods, Translate("contract.from"),
-                     NameCastles(castles));
+  const std::string castle = NameCastles(castles);
+  if (value) {
+    return Translate("contract.stolenGoodsWithValueOf", fmt::arg("amount", amount), fmt::arg("value", *value),
+                     fmt::arg("castle", castle));
+  }
+  return Translate("contract.aTotalOf", fmt::arg("amount", amount), fmt::arg("castle", castle));
 }
 
 int ContractPrice::Available() const {

@@ -48,8 +48,9 @@ void DailyResultMenuController::ShowEmptyDay() {
 }
 
 void DailyResultMenuController::DisplayTimeForNextDaily() {
-  descText->SetText(fmt::format("{}\n{}h {}m {}s", Translate("error.done"), 23 - time.hour(), 59 - time.minute(),
-                                59 - time.second()));
+  const std::string clock = Translate("time.hours", fmt::arg("hours", 23 - time.hour()),
+                                      fmt::arg("minutes", 59 - time.minute()), fmt::arg("seconds", 59 - time.second()));
+  descText->SetText(Translate("error.done", fmt::arg("time", clock)));
 }
 
 // A reply for the other day may still be on its way.

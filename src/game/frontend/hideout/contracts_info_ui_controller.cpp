@@ -163,10 +163,11 @@ Routine ContractsInfoUIController::CoUpdateContractTimer() {
 void ContractsInfoUIController::ShowTimeLeft(DateTime::Duration left) {
   // More than a day is left only when the clock has been set back.
   const std::chrono::hh_mm_ss time(std::min<DateTime::Duration>(left, Contract::kDuration - 1s));
-  std::string text = Translate("contract.timeleft") + '\n';
-  if (left >= 1h) text += fmt::format("{}h ", time.hours().count());
-  if (left >= 1min) text += fmt::format("{:02}m ", time.minutes().count());
-  contractsPlayUIController->timeLeftText->SetText(text + fmt::format("{:02}s", time.seconds().count()));
+  const char* span = left >= 1h ? "time.hours" : left >= 1min ? "time.minutes" : "time.seconds";
+  const std::string clock = Translate(span, fmt::arg("hours", time.hours().count()),
+                                      fmt::arg("minutes", fmt::format("{:02}", time.minutes().count())),
+                                      fmt::arg("seconds", fmt::format("{:02}", time.seconds().count())));
+  contractsPlayUIController->timeLeftText->SetText(Translate("contract.timeleft", fmt::arg("time", clock)));
 }
 
 }  // namespace bw

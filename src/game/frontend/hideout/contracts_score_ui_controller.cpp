@@ -80,9 +80,8 @@ void ContractsScoreUIController::ShowList(const ContractData& list) {
   if (!own) return;
   scoreItems.emplace_back(ReplaceWithRow(*scoreItemPlayerText, *own));
   playerScoreText->SetText("");
-  rankText->SetText(fmt::format("{} {}%{}", Translate("contract.youarebetter"),
-                                PercentBeaten(own - rows.data(), std::ssize(rows)),
-                                Translate("contract.ofallplayers")));
+  rankText->SetText(
+      Translate("contract.youarebetter", fmt::arg("percent", PercentBeaten(own - rows.data(), std::ssize(rows)))));
 }
 
 }  // namespace bw

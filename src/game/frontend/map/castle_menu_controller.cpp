@@ -20,8 +20,8 @@ void CastleMenuController::Setup(int ID, MapController& map) {
   mapController = map;
   const Heist& castle = HeistDataManager::Instance->GetCurrentHeist(ID);
   castleText->SetText(Translate(fmt::format("heist.{}.name", ID)));
-  highscoreText->SetText(fmt::format("{} {}", Translate("heist.highscore"), castle.highscore));
-  highscoreChestText->SetText(fmt::format("{} {}", Translate("heist.highscore.chest"), castle.highscoreChest));
+  highscoreText->SetText(Translate("heist.highscore", fmt::arg("gold", castle.highscore)));
+  highscoreChestText->SetText(Translate("heist.highscore.chest", fmt::arg("value", castle.highscoreChest)));
   playButtonText->SetText(Translate("button.play"));
   playButton->Bind("Play", *this, &CastleMenuController::Play);
   highscoresButton->Bind("Highscores", *this, [this] { StartRoutine(CoShowLeaderboard()); });

@@ -21,7 +21,7 @@ std::string HeistName(int heistID) {
 }
 
 std::string Figure(const std::string& name, int value) {
-  return fmt::format("{} {}", Translate("statistics." + name), value);
+  return Translate("statistics." + name, fmt::arg("value", value));
 }
 
 int WinPercentage(const StatisticHeistData& heist) {
@@ -31,12 +31,12 @@ int WinPercentage(const StatisticHeistData& heist) {
 void AddHeistRow(GameObject& content, float y, const StatisticHeistData& heist) {
   GameObject& row = content.AddChild("row", {0, y, 12});
   auto& item = row.Add<StatisticHeistItemController>();
-  const std::string games = fmt::format("{} / {} / {}", Figure("totalHeists", heist.totalGames),
-                                        Figure("won", heist.win), Figure("lost", heist.loss));
+  const std::string games = Translate("statistics.games", fmt::arg("heists", heist.totalGames),
+                                      fmt::arg("won", heist.win), fmt::arg("lost", heist.loss));
   item.heistNameText = AddText(row, HeistName(heist.heistID), style::Heading(kRowWidth), {0, -75, 0}, kRowOrder);
   item.heistDataText = AddText(row, games, style::Line(kRowWidth, 50), {0, -165, 0}, kRowOrder);
   item.heistRatioText =
-      AddText(row, Figure("ratio", WinPercentage(heist)) + "%", style::Heading(kRowWidth, 52), {0, -240, 0}, kRowOrder);
+      AddText(row, Figure("ratio", WinPercentage(heist)), style::Heading(kRowWidth, 52), {0, -240, 0}, kRowOrder);
   item.heistRatioText->color = style::kRed;
   item.divider = AddSprite(row, "divider", {0, 10 - kHeistRowHeight, 0}, kRowOrder).gameObject();
 }

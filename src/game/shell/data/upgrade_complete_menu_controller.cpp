@@ -15,8 +15,8 @@ constexpr Vec3 kHidden{0, 500, 0};
 constexpr Vec3 kResting{0, -200, 0};
 
 std::string Caption(CardType type, int task) {
-  return fmt::format("{}\n{} {} {}", Translate(fmt::format("cardType.{}", Name(type))),
-                     Translate("upgrade.menu.upgrade"), task + 1, Translate("upgrade.menu.complete"));
+  return Translate("upgrade.menu.upgrade", fmt::arg("card", Translate(fmt::format("cardType.{}", Name(type)))),
+                   fmt::arg("task", task + 1));
 }
 
 }  // namespace
