@@ -53,6 +53,16 @@ float RestingHeight() {
   }
 }
 
+}  // namespace
+
+float ResultMenuController::ExtraLength() {
+  return UIUtility::IsTallScreen() ? std::max(0.0f, UIUtility::GetScreenOffset() + RestingHeight()) : 0;
+}
+
+float ResultMenuController::RollDown() { return -2200 - ExtraLength(); }
+
+namespace {
+
 Ref<Card> CarriedChest() {
   Ref<Card> chest;
   for (Card* card : Table().inventoryCards) {
@@ -169,7 +179,7 @@ Routine ResultMenuController::CoDropIn() {
 Routine ResultMenuController::CoUnroll() {
   Table().ShakeTable(8, 0.1f);
   shadow->gameObject().SetActive(false);
-  tween::MoveLocalY(rollUI, kRollDown, 1, Ease::InSine);
+  tween::MoveLocalY(rollUI, RollDown(), 1, Ease::InSine);
   rollAnim->Play("rollOut");
   if (outcome_.hasWon) StartRoutine(CoSpawnDiamondsFromRoll());
   co_await Seconds{1};

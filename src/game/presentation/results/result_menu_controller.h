@@ -24,7 +24,10 @@ class ResultMenuController : public Component, public BackKeyTarget {
  public:
   // The roll's local y when the scroll is rolled up, and when it is open.
   static constexpr float kRollUp = -436;
-  static constexpr float kRollDown = -2200;
+  static float RollDown();
+  // How much longer than on a phone the scroll hangs: on a tall screen, the height beyond a phone's that its lower
+  // resting place leaves free, so that it reaches as near the bottom as it does on a phone.
+  static float ExtraLength();
 
   // Its sort order is the base of all the others.
   Ref<SlicedSprite> bg;
