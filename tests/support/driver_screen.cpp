@@ -7,6 +7,7 @@
 #include "engine/input/box_collider.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_area.h"
 #include "support/driver.h"
 
 namespace bw {
@@ -61,12 +62,19 @@ std::optional<std::string> Misplacement(const Button& button) {
   return {};
 }
 
+// A list shows its rows partly at its edges, and a swipe brings them in.
+bool IsInList(const Button& button) {
+  return std::ranges::any_of(World::Current().root().GetInChildren<ScrollArea>(), [&](const ScrollArea* area) {
+    return area->content && button.gameObject().IsUnder(*area->content);
+  });
+}
+
 }  // namespace
 
 std::vector<std::string> Driver::ScreenProblems() {
   std::vector<std::string> problems;
   for (const Button* button : World::Current().root().GetInChildren<Button>()) {
-    if (!IsReachable(*button)) continue;
+    if (!IsReachable(*button) || IsInList(*button)) continue;
     if (std::optional<std::string> problem = Misplacement(*button)) problems.push_back(std::move(*problem));
   }
   return problems;
