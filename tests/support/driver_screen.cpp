@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_area.h"
+#include "game/frontend/main_menu/menu_scroll_controller.h"
 #include "support/driver.h"
 
 namespace bw {
@@ -62,10 +63,11 @@ std::optional<std::string> Misplacement(const Button& button) {
   return {};
 }
 
-// A list shows its rows partly at its edges, and a swipe brings them in.
+// A list shows its rows partly at its edges, and a swipe brings them in. The main menu's stack of screens is no list:
+// it comes to rest on one screen, which shows whole.
 bool IsInList(const Button& button) {
   return std::ranges::any_of(World::Current().root().GetInChildren<ScrollArea>(), [&](const ScrollArea* area) {
-    return area->content && button.gameObject().IsUnder(*area->content);
+    return area->content && button.gameObject().IsUnder(*area->content) && !area->Get<MenuScrollController>();
   });
 }
 
