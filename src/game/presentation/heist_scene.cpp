@@ -49,7 +49,9 @@ float TrayFrontDrop() { return IsPhone() ? 10 : 80; }
 float TableScale() {
   constexpr float kFrontWallBelowPivot = 150;
   const float foot = -InventoryController::RestingTrayY() + TrayFrontDrop() + kFrontWallBelowPivot;
-  return std::min(1.0f, CameraResizeController::VisibleHeight() / foot);
+  // In whole 64ths, which keep the table's positions exact: a card that reaches its cell is exactly there.
+  constexpr float kSteps = 64;
+  return std::min(1.0f, std::floor(CameraResizeController::VisibleHeight() / foot * kSteps) / kSteps);
 }
 
 void AddFelt(GameObject& anchor, UIController& display) {
