@@ -111,9 +111,21 @@ class EveryScene : public GameTest, public testing::WithParamInterface<Sight> {
     game->GoToScene(scene::kMain);
   }
 
-  void ExpectWhole(const std::vector<Ref<GameObject>>& cards, const std::string& where) {
-    for (const Ref<GameObject>& card : cards) {
-      if (card) EXPECT_TRUE(ShowsWhole(CardBox(*card))) << where << ": " << card->name;
+  void VisitGuildMaster(GuildMasterController::GuildMasterMenu menu, const std::string& name) {
+    GuildMasterController::SetLastMenu(menu);
+    game->GoToScene(scene::kGuildMaster);
+    GuildPlayer(*game).Settle();
+    Stop(name);
+  }
+
+  // Of the table or of the guild master.
+  static void ExpectWhole(const auto& cards, const std::string& where) {
+    for (const auto& card : cards) {
+      if (!card) {
+        ADD_FAILURE() << where << ": a card is missing";
+      } else {
+        EXPECT_TRUE(ShowsWhole(CardBox(card->gameObject()))) << where << ": " << card->gameObject().name;
+      }
     }
   }
 };
@@ -154,16 +166,17 @@ TEST_P(EveryScene, ShowsWhole) {
     game->GoToScene(name);
     Stop(name);
   }
+  // The hideout first explains itself.
+  game->PressWhenReady("Close");
+  Stop("contracts");
 
   // A heist: the board and the tray whole, and the arm that holds the tray out of sight.
   HeistPlayer player(*game);
   player.Enter({.loadout = "0"});
   player.Stage({.board = "Guard2 Torch Guard / . @ Sneak / Chest4 Exit Treasure", .slots = "Cloak1 Boots2 BlackJack3"});
   Stop("heist");
-  std::vector<Ref<GameObject>> cards;
-  for (const Card* card : Table().cards.ByColumn()) cards.emplace_back(card->gameObject());
-  for (const Card* card : Table().inventoryCards) cards.emplace_back(Ref(card)->gameObject());
-  ExpectWhole(cards, "heist");
+  ExpectWhole(Table().cards.ByColumn(), "board");
+  ExpectWhole(Table().inventoryCards, "tray");
   const GameObject& arm = *Table().inventoryController->armAnchor;
   EXPECT_LT(arm.ToWorld().Apply({0, 110, 0}).y, ViewBox().low.y);
   game->PressWhenReady("Pause");
@@ -184,23 +197,11 @@ TEST_P(EveryScene, ShowsWhole) {
 
   // The guild master: the loadout, and the chests on their shelf, whole.
   Prefs().SetString(pref::kSelectedEquipmentCards, "0,1,2");
-  GuildMasterController::SetLastMenu(GuildMasterController::GuildMasterMenu::equipment);
-  game->GoToScene(scene::kGuildMaster);
-  GuildPlayer(*game).Settle();
-  Stop("equipment");
-  cards.clear();
-  for (const GuildMasterCard* card : GuildPlayer::Carousel().inventoryCards)
-    cards.emplace_back(Ref(card)->gameObject());
-  ExpectWhole(cards, "loadout");
+  VisitGuildMaster(GuildMasterController::GuildMasterMenu::equipment, "equipment");
+  ExpectWhole(GuildPlayer::Carousel().inventoryCards, "loadout");
   for (Inventory& slot : ChestDataManager::Instance->inventory()) slot = {{true, 0, 4}, slot.slot};
-  GuildMasterController::SetLastMenu(GuildMasterController::GuildMasterMenu::chests);
-  game->GoToScene(scene::kGuildMaster);
-  GuildPlayer(*game).Settle();
-  Stop("chests");
-  cards.clear();
-  for (const GuildMasterCard* card : GuildPlayer::Workshop().inventoryCards)
-    cards.emplace_back(Ref(card)->gameObject());
-  ExpectWhole(cards, "chests");
+  VisitGuildMaster(GuildMasterController::GuildMasterMenu::chests, "chests");
+  ExpectWhole(GuildPlayer::Workshop().inventoryCards, "chests");
 }
 
 std::string SightName(const testing::TestParamInfo<Sight>& info) {
