@@ -22,6 +22,7 @@
 #include "game/presentation/results/highscore_floater_controller.h"
 #include "game/presentation/results/result_item_controller.h"
 #include "game/presentation/results/result_score_list.h"
+#include "game/shell/camera_resize_controller.h"
 #include "game/shell/data/heist_data_manager.h"
 #include "game/shell/pref_keys.h"
 #include "game/shell/ui_utility.h"
@@ -56,7 +57,8 @@ float RestingHeight() {
 }  // namespace
 
 float ResultMenuController::ExtraLength() {
-  return UIUtility::IsTallScreen() ? std::max(0.0f, UIUtility::GetScreenOffset() + RestingHeight()) : 0;
+  const float reach = CameraResizeController::VisibleHeight() / Table().GameAnchor->localScale.y;
+  return std::max(0.0f, reach + RestingHeight() - UIUtility::kPhoneHeight);
 }
 
 float ResultMenuController::RollDown() { return -2200 - ExtraLength(); }

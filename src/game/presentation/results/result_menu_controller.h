@@ -25,8 +25,9 @@ class ResultMenuController : public Component, public BackKeyTarget {
   // The roll's local y when the scroll is rolled up, and when it is open.
   static constexpr float kRollUp = -436;
   static float RollDown();
-  // How much longer than on a phone the scroll hangs: on a tall screen, the height beyond a phone's that its lower
-  // resting place leaves free, so that it reaches as near the bottom as it does on a phone.
+  // How much longer than it is drawn the scroll hangs: as much as the view reaches further below the top of the table
+  // than a phone's 2272 units, less what its resting place lowers it. So it ends as near the bottom as it would on a
+  // phone with a table at full size.
   static float ExtraLength();
 
   // Its sort order is the base of all the others.

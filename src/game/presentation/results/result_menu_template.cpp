@@ -18,7 +18,7 @@ enum Order { kShadow, kSheet, kPrint, kFittings, kRod = 6, kCoin, kRoll = 36 };
 
 constexpr float kSheetWidth = 1120;
 constexpr float kTop = -245;
-// On a phone; a tall screen lengthens the list by ResultMenuController::ExtraLength, and lowers what lies under it.
+// As drawn; a longer view lengthens the list by ResultMenuController::ExtraLength, and lowers what lies under it.
 constexpr float kBottom = -2165;
 constexpr float kRollScale = 0.94f;
 
