@@ -89,6 +89,13 @@ void Wheel(Call call) {
   call.driver.Wheel(at, call.arguments.Next<float>("notches"));
 }
 
+// What went wrong since the start, and what is wrong with the screen now.
+void ListProblems(Call call) {
+  std::vector<std::string> problems = Problems();
+  if (call.driver.isStarted()) std::ranges::move(Driver::ScreenProblems(), std::back_inserter(problems));
+  call.answer["problems"] = problems;
+}
+
 void State(Call call) {
   call.answer["scene"] = scenes::ActiveName();
   Json buttons = Json::array();
@@ -109,7 +116,7 @@ const std::map<std::string, Command> kCommands = {
     {"set", {Set, false}},
     {"get", {Get, false}},
     {"start", {[](Call call) { call.driver.Start(); }, false}},
-    {"problems", {[](Call call) { call.answer["problems"] = Problems(); }, false}},
+    {"problems", {ListProblems, false}},
     {"scene", {[](Call call) { call.driver.GoToScene(call.arguments.Next<std::string>("a scene")); }}},
     {"wait", {Wait}},
     {"tap", {[](Call call) { call.driver.Tap(call.arguments.Point()); }}},

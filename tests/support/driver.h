@@ -81,6 +81,9 @@ class Driver {
   static std::vector<ScreenButton> Buttons();
   static std::optional<ScreenButton> FindButton(const std::string& handler, int index = 0);
   static std::vector<std::string> Texts();
+  // Every button that a finger could press now but that does not show whole: partly off screen, or partly under
+  // something else that takes the touch there.
+  static std::vector<std::string> ScreenProblems();
   static void Shot(const std::filesystem::path& png);
 
   bool isStarted() const { return isStarted_; }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/world.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/graphics.h"
@@ -5,16 +7,24 @@
 #include "engine/input/box_collider.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_area.h"
+#include "game/frontend/main_menu/menu_scroll_controller.h"
 #include "support/driver.h"
 
 namespace bw {
 namespace {
 
+bool IsReachable(const Button& button) {
+  const auto* collider = button.Get<BoxCollider>();
+  return !button.handler().empty() && collider && collider->enabled &&
+         (!Input().modal || button.gameObject().IsUnder(*Input().modal));
+}
+
 // The button's centre, or failing that another spot on it that is on screen and not covered.
 std::optional<Vec2> WhereToPress(const Button& button) {
+  if (!IsReachable(button)) return {};
   const GameObject& object = button.gameObject();
   const auto* collider = button.Get<BoxCollider>();
-  if (!collider || !collider->enabled || (Input().modal && !object.IsUnder(*Input().modal))) return {};
   for (const Vec2 share : {Vec2{0, 0}, Vec2{0, 0.35}, Vec2{0, -0.35}, Vec2{-0.35, 0}, Vec2{0.35, 0}}) {
     const Vec3 point = object.ToWorld().Apply({collider->center + share * collider->size, 0});
     const Vec2 pixel = MainCamera().WorldToScreen(point);
@@ -23,7 +33,54 @@ std::optional<Vec2> WhereToPress(const Button& button) {
   return {};
 }
 
+// What a finger finds at points spread over the whole button, edges included.
+std::optional<std::string> Misplacement(const Button& button) {
+  constexpr std::array kShares{-0.48f, -0.24f, 0.0f, 0.24f, 0.48f};
+  const GameObject& object = button.gameObject();
+  const auto& collider = *button.Get<BoxCollider>();
+  int onScreen = 0, offScreen = 0, taken = 0;
+  std::optional<std::string> above;
+  for (const float x : kShares) {
+    for (const float y : kShares) {
+      const Vec3 point = object.ToWorld().Apply({collider.center + Vec2{x, y} * collider.size, 0});
+      if (!Driver::IsOnScreen(MainCamera().WorldToScreen(point))) {
+        ++offScreen;
+        continue;
+      }
+      ++onScreen;
+      const GameObject* picked = Pick(point);
+      if (picked && picked->IsUnder(object)) {
+        ++taken;
+      } else {
+        above = picked ? picked->name : "nothing";
+      }
+    }
+  }
+  // Wholly out of sight, or wholly covered, it cannot be pressed, which is fine.
+  if (onScreen == 0 || taken == 0) return {};
+  if (offScreen > 0) return fmt::format("button {} lies partly off screen", button.handler());
+  if (above) return fmt::format("button {} lies partly under {}", button.handler(), *above);
+  return {};
+}
+
+// A list shows its rows partly at its edges, and a swipe brings them in. The main menu's stack of screens is no list:
+// it comes to rest on one screen, which shows whole.
+bool IsInList(const Button& button) {
+  return std::ranges::any_of(World::Current().root().GetInChildren<ScrollArea>(), [&](const ScrollArea* area) {
+    return area->content && button.gameObject().IsUnder(*area->content) && !area->Get<MenuScrollController>();
+  });
+}
+
 }  // namespace
+
+std::vector<std::string> Driver::ScreenProblems() {
+  std::vector<std::string> problems;
+  for (const Button* button : World::Current().root().GetInChildren<Button>()) {
+    if (!IsReachable(*button) || IsInList(*button)) continue;
+    if (std::optional<std::string> problem = Misplacement(*button)) problems.push_back(std::move(*problem));
+  }
+  return problems;
+}
 
 Vec2 Driver::ScreenPosition(Node node) { return MainCamera().WorldToScreen(Ref<GameObject>(node.object)->position()); }
 
@@ -34,7 +91,6 @@ bool Driver::IsOnScreen(Vec2 pixel) {
 std::vector<ScreenButton> Driver::Buttons() {
   std::vector<ScreenButton> buttons;
   for (const Button* button : World::Current().root().GetInChildren<Button>()) {
-    if (button->handler().empty()) continue;
     if (const std::optional<Vec2> position = WhereToPress(*button)) buttons.push_back({button->handler(), *position});
   }
   return buttons;

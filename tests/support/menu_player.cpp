@@ -47,7 +47,7 @@ void MenuPlayer::PressOnMainMenu(MainScreen screen, const std::string& handler) 
   }
   SwipeAlong(game_, [&] {
     return static_cast<int>(screen) -
-           RoundToInt(menu.content->localPosition.y / MenuScrollController::fixedScreenHeight);
+           RoundToInt(menu.content->localPosition.y / MenuScrollController::fixedScreenHeight());
   });
   game_.PressWhenReady(handler);
 }

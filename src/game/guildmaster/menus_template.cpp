@@ -21,7 +21,10 @@ namespace {
 // Every menu is a shelf at the bottom of the screen, a board with a framed card above it, and a parchment on top.
 constexpr float kBoardWidth = 1256;
 constexpr float kShelfTop = 446;
-constexpr float kShelfSlotY = 166;
+// A card on the shelf stands whole above the screen's bottom edge, and reaches the plaque's lower rim.
+constexpr float kShelfSlotY = 222;
+// The plaque straddles the gap between the shelf and the board above it.
+constexpr float kPlaqueY = kShelfTop + 28;
 constexpr Vec2 kBoardSize{kBoardWidth, 536};
 constexpr float kBoardY = 272;
 constexpr float kParchmentY = 730;
@@ -37,8 +40,8 @@ void AddShelf(GameObject& menu, const char* captionTerm) {
   constexpr float kHeight = 620;
   AddRopes(menu, kShelfTop - 40, 192);
   AddSliced(menu, "panelWood", {kBoardWidth, kHeight}, {0, kShelfTop - kHeight / 2, 0}, kBoardOrder);
-  AddSliced(menu, "guildPlaque", {980, 76}, {0, kShelfTop - 12, 0}, kBoardOrder + 2);
-  AddText(menu, Translate(captionTerm), style::Label(880, 40), {0, kShelfTop - 12, 0}, kBoardOrder + 3);
+  AddSliced(menu, "guildPlaque", {980, 76}, {0, kPlaqueY, 0}, kBoardOrder + 2);
+  AddText(menu, Translate(captionTerm), style::Label(880, 40), {0, kPlaqueY, 0}, kBoardOrder + 3);
 }
 
 GameObject& AddShelfSlot(GameObject& menu, float x, const char* tag, const char* sprite) {

@@ -13,6 +13,7 @@
 #include "game/heist/interaction_controller.h"
 #include "game/heist/save/game_state.h"
 #include "game/presentation/cardview/card_ui.h"
+#include "game/shell/camera_resize_controller.h"
 #include "game/shell/data/equipment_data_manager.h"
 #include "game/shell/data/loadout.h"
 #include "game/shell/data/thief_data_manager.h"
@@ -77,6 +78,16 @@ std::vector<CardString> Loadout() {
 
 }  // namespace
 
+float InventoryController::RestingTrayY() { return LayoutForScreen().trayY; }
+
+// A phone hides the resting arm below its bottom edge; a screen with room under the tray, or a table shrunk to fit,
+// would show it there, sleeve and all. So it rests at least this far below the view.
+float InventoryController::RestingArmY() const {
+  constexpr float kOutOfSight = 120;
+  const float bottom = CameraResizeController::VisibleHeight() / armAnchor->parent()->localScale.y;
+  return std::min(LayoutForScreen().armY, -bottom - kOutOfSight);
+}
+
 void InventoryController::Awake() {
   const TrayLayout layout = LayoutForScreen();
   slots->localPosition.y = layout.slotsY.value_or(slots->localPosition.y);
@@ -91,7 +102,7 @@ Routine InventoryController::CoDisplayArmAnimation() {
   tween::Rotate(armAnchor, 1, kSwing, Ease::InOutSine);
   tween::Rotate(inventoryHand, 0, kSwing, Ease::InOutSine);
   tween::Scale(armAnchor, 1, kSwing, Ease::OutSine);
-  tween::MoveLocal(armAnchor, {800, LayoutForScreen().armY, 0}, kSwing, Ease::InOutSine);
+  tween::MoveLocal(armAnchor, {800, RestingArmY(), 0}, kSwing, Ease::InOutSine);
   co_await Seconds{kSwing};
   tween::Rotate(armAnchor, 0, 0.5f, Ease::InOutSine);
   tween::MoveLocalX(armAnchor, kArmRestX, 0.5f, Ease::InOutSine);
@@ -102,7 +113,7 @@ Routine InventoryController::CoDisplayArmAnimation() {
 void InventoryController::AlignArm() {
   armAnchor->SetScale(1);
   armAnchor->localRotation = inventoryHand->localRotation = 0;
-  armAnchor->localPosition = {kArmRestX, LayoutForScreen().armY, 0};
+  armAnchor->localPosition = {kArmRestX, RestingArmY(), 0};
   for (Sprite* shadow : {inventoryArmShadow, inventoryHandShadow}) shadow->gameObject().localPosition = {0, 0, 0};
 }
 

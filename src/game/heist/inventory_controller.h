@@ -35,6 +35,8 @@ class InventoryController : public Component {
   Routine CoDealEquipmentCards();
   // Puts the arm where the swing would have left it.
   void AlignArm();
+  // The tray's local y once the table is laid out for this screen.
+  static float RestingTrayY();
 
   bool CheckIfInventoryHasEmptySlot() const { return FirstFreeSlot().has_value(); }
   void RemoveCardFromInventory(const Card& card);
@@ -48,6 +50,7 @@ class InventoryController : public Component {
 
  private:
   void Awake() override;
+  float RestingArmY() const;
   std::optional<int> FirstFreeSlot() const;
   void PutInSlot(Card& card, int slot);
 };

@@ -1,5 +1,6 @@
 #include "game/presentation/heist_scene.h"
 
+#include "engine/input/box_collider.h"
 #include "game/abilities/ability_controller.h"
 #include "game/abilities/ability_preview_ui_controller.h"
 #include "game/heist/cards/card_id_manager.h"
@@ -43,11 +44,21 @@ bool IsPhone() { return UIUtility::GetScreenHeight() == UIUtility::kPhoneHeight;
 // deeper in the tray, and a high wall would hide their pictures.
 float TrayFrontDrop() { return IsPhone() ? 10 : 80; }
 
+// The table's foot is the bottom edge of the tray's front wall. Where the view is shorter than that, the whole table
+// shrinks about the top of the screen until the wall shows whole: on a phone a little, at a ratio of 1.5 or less more.
+float TableScale() {
+  constexpr float kFrontWallBelowPivot = 150;
+  const float foot = -InventoryController::RestingTrayY() + TrayFrontDrop() + kFrontWallBelowPivot;
+  // In whole 64ths, which keep the table's positions exact: a card that reaches its cell is exactly there.
+  constexpr float kSteps = 64;
+  return std::min(1.0f, std::floor(CameraResizeController::VisibleHeight() / foot * kSteps) / kSteps);
+}
+
 void AddFelt(GameObject& anchor, UIController& display) {
-  // Wider and taller than the view, so that a shake shows no edge.
+  // Wider and taller than the view, so that a shake shows no edge, however small the table has become.
   const float height = CameraResizeController::VisibleHeight();
   const float width = std::max<float>(UIUtility::kDesignWidth, height / UIUtility::GetScreenRatio());
-  const Vec2 size{width + 60, height + 60};
+  const Vec2 size = Vec2{width + 60, height + 60} / anchor.localScale.y;
   AddSliced(anchor, "tableFelt", size, {0, 30 - size.y / 2, 0}, kFelt);
 
   GameObject& props = anchor.AddChild("tableBg");
@@ -127,6 +138,8 @@ void AddDisplay(GameObject& anchor, UIController& display) {
   display.multiplierText = AddCounter(*display.multiplierIcon, "multiplierIcon", {0, 12, 0}, 50, "1");
 
   display.pauseButton = AddBareButton(anchor, {170, 170}, {523, -54, 0});
+  // Its whole face reaches the screen's top edge, and no further.
+  display.pauseButton->Get<BoxCollider>()->center.y = -31;
   AddSprite(display.pauseButton->gameObject(), "pauseButton", {7, kDisplayY + 54, 0}, kDisplay);
 
   // Only a tall screen has a line to spare for the lesson's title; elsewhere it takes the deck counter's place.
@@ -154,6 +167,7 @@ void BuildHeistScene(GameObject& root) {
   AddAll<AbilityController, AbilityPreviewUIController, InteractionController, TutorialController>(heist);
 
   table.GameAnchor = anchor;
+  anchor.SetScale(TableScale());
   AddFelt(anchor, display);
   AddBoard(table, display, lights);
   AddArm(anchor, display, inventory);

@@ -169,10 +169,13 @@ TEST_F(TableTest, FitsEveryScreen) {
   for (const auto& [width, height] : kScreenSizes) {
     NewProfile({.game = {.screenWidth = width, .screenHeight = height}});
     player().Stage({.board = ". . . / . @ . / . . .", .slots = "Cloak1 Cloak1 Cloak1"});
-    const float boardBottom = CardAt(8).position().y - kCardSize.y / 2;
+    // A table too tall for the view shrinks to fit.
+    const float cardHeight = kCardSize.y * Table().GameAnchor->localScale.y;
+    const float boardBottom = CardAt(8).position().y - cardHeight / 2;
     const Vec3 slot = Table().inventoryCards[2]->position();
-    EXPECT_LT(slot.y + kCardSize.y / 2, boardBottom) << height;
-    EXPECT_GT(slot.y, -MainCamera().VisibleSize().y / 2) << height;
+    EXPECT_LT(slot.y + cardHeight / 2, boardBottom) << height;
+    EXPECT_GT(slot.y - cardHeight / 2, -MainCamera().VisibleSize().y / 2) << height;
+    EXPECT_LT(CardAt(2).position().y + cardHeight / 2, MainCamera().VisibleSize().y / 2) << height;
     player().Use(2, CardAt(5));
     EXPECT_EQ(Table().stealth, 11) << height;
     game->Press("Pause");

@@ -11,9 +11,10 @@
 namespace bw {
 namespace {
 
-constexpr float kScreen = MenuScrollController::fixedScreenHeight;
 constexpr std::array kScreenBuilders{BuildRooftops, BuildStreet, BuildCellar, BuildVault};
 constexpr Color kBedrock = Color::Hex(0x050a0e);
+// How far a screen's picture reaches above and below its middle.
+constexpr float kPictureHalfHeight = 1146;
 
 // The arrow at the foot of a screen. Whoever taps it instead of swiping gets there too.
 class MoreBelowHint : public GestureListener {
@@ -53,8 +54,8 @@ MenuScrollController& AddScroller(GameObject& object) {
   object.Add<BoxCollider>(kBeyondAnyScreen);
   auto& area = object.Add<ScrollArea>();
   area.content = object.AddChild("content");
-  area.visibleLength = kScreen;
-  area.contentLength = kScreen * kScreenBuilders.size();
+  area.visibleLength = MenuScrollController::fixedScreenHeight();
+  area.contentLength = area.visibleLength * kScreenBuilders.size();
   area.snapBackTime = 0.35f;
   // An ordinary flick, or one notch of the wheel, carries it about one screen.
   area.velocityFactor = 150;
@@ -72,6 +73,14 @@ MenuScrollController& AddScroller(GameObject& object) {
   return scroller;
 }
 
+// On a tall screen the screens stand further apart than their pictures reach, and a floor fills the gap above each.
+void AddFloorAbove(GameObject& screen) {
+  const float screenHeight = MenuScrollController::fixedScreenHeight();
+  const float gap = screenHeight - 2 * kPictureHalfHeight;
+  if (gap <= 0) return;
+  AddSliced(screen, "panelWood", {1600, gap}, {0, screenHeight / 2, 0}, main_order::kForeground + 1);
+}
+
 }  // namespace
 
 void BuildMainScene(GameObject& root) {
@@ -84,8 +93,10 @@ void BuildMainScene(GameObject& root) {
   object.Add<DailyHeistController>().mainAnchor = main.anchor;
 
   for (std::size_t i = 0; i < kScreenBuilders.size(); ++i) {
-    GameObject& screen = scroller.content->AddChild("screen", {0, -kScreen * i, 0});
+    const float y = -MenuScrollController::fixedScreenHeight() * static_cast<float>(i);
+    GameObject& screen = scroller.content->AddChild("screen", {0, y, 0});
     kScreenBuilders[i](screen, main);
+    if (i > 0) AddFloorAbove(screen);
     if (i + 1 < kScreenBuilders.size()) AddMoreBelowHint(screen, scroller, static_cast<MainScreen>(i + 1));
   }
 }

@@ -14,16 +14,19 @@
 namespace bw {
 namespace {
 
-constexpr float kScreen = MenuScrollController::fixedScreenHeight;
 // A release slower than the first is no flick; a glide slower than the second is over.
 constexpr float kFlickSpeed = 10;
 constexpr float kRestSpeed = 1;
 
 bool IsWholeScreen(MainScreen screen) { return screen >= MainScreen::Start && screen <= MainScreen::Vault; }
 
-float PositionOf(MainScreen screen) { return IsWholeScreen(screen) ? static_cast<float>(screen) * kScreen : 0; }
+float PositionOf(MainScreen screen) {
+  return IsWholeScreen(screen) ? static_cast<float>(screen) * MenuScrollController::fixedScreenHeight() : 0;
+}
 
 }  // namespace
+
+float MenuScrollController::fixedScreenHeight() { return UIUtility::kPhoneHeight + UIUtility::GetScreenOffset(); }
 
 void MenuScrollController::Awake() {
   scrollArea->onPress.Connect(*this, [this] { tween::Kill(content); });
@@ -55,11 +58,11 @@ void MenuScrollController::ShowTitle() {
     tween::MoveLocalY(title.groundBottom, TitleView::kGroundBottomY, 1, Ease::InOutSine);
   }
   ReleaseUnusedTextures();
-  content->localPosition.y = -kScreen;
+  content->localPosition.y = -fixedScreenHeight();
 }
 
 MainScreen MenuScrollController::GetCurrentScreen(float y) {
-  const auto screen = static_cast<CurrentScreen>(std::floor(y / kScreen + 0.5f));
+  const auto screen = static_cast<CurrentScreen>(std::floor(y / fixedScreenHeight() + 0.5f));
   return y > 0 && IsWholeScreen(screen) ? screen : CurrentScreen::Empty;
 }
 
@@ -81,8 +84,8 @@ void MenuScrollController::MoveToScreen(CurrentScreen screen) {
 }
 
 void MenuScrollController::MoveByScroll(float y) {
-  intro->localPosition.y = y + kScreen;
-  footer->localPosition.y = y - scrollArea->contentLength + kScreen / 2;
+  intro->localPosition.y = y + fixedScreenHeight();
+  footer->localPosition.y = y - scrollArea->contentLength + fixedScreenHeight() / 2;
 }
 
 Routine MenuScrollController::CoMoveMenu() {

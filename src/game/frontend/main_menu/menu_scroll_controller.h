@@ -13,7 +13,9 @@ class MenuScrollController : public GestureListener {
  public:
   using CurrentScreen = MainScreen;
   static constexpr char kObjectName[] = "MainController";
-  static constexpr int fixedScreenHeight = 2272;
+  // One screen in design units: 2272, and on a tall screen the whole view, so that a screen at rest shows nothing of
+  // its neighbours.
+  static float fixedScreenHeight();
 
   // Its local y is a screen's number times the screen height.
   Ref<GameObject> content;

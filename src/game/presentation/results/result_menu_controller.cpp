@@ -22,6 +22,7 @@
 #include "game/presentation/results/highscore_floater_controller.h"
 #include "game/presentation/results/result_item_controller.h"
 #include "game/presentation/results/result_score_list.h"
+#include "game/shell/camera_resize_controller.h"
 #include "game/shell/data/heist_data_manager.h"
 #include "game/shell/pref_keys.h"
 #include "game/shell/ui_utility.h"
@@ -52,6 +53,17 @@ float RestingHeight() {
     default: return 0;
   }
 }
+
+}  // namespace
+
+float ResultMenuController::ExtraLength() {
+  const float reach = CameraResizeController::VisibleHeight() / Table().GameAnchor->localScale.y;
+  return std::max(0.0f, reach + RestingHeight() - UIUtility::kPhoneHeight);
+}
+
+float ResultMenuController::RollDown() { return -2200 - ExtraLength(); }
+
+namespace {
 
 Ref<Card> CarriedChest() {
   Ref<Card> chest;
@@ -169,7 +181,7 @@ Routine ResultMenuController::CoDropIn() {
 Routine ResultMenuController::CoUnroll() {
   Table().ShakeTable(8, 0.1f);
   shadow->gameObject().SetActive(false);
-  tween::MoveLocalY(rollUI, kRollDown, 1, Ease::InSine);
+  tween::MoveLocalY(rollUI, RollDown(), 1, Ease::InSine);
   rollAnim->Play("rollOut");
   if (outcome_.hasWon) StartRoutine(CoSpawnDiamondsFromRoll());
   co_await Seconds{1};

@@ -24,7 +24,11 @@ class ResultMenuController : public Component, public BackKeyTarget {
  public:
   // The roll's local y when the scroll is rolled up, and when it is open.
   static constexpr float kRollUp = -436;
-  static constexpr float kRollDown = -2200;
+  static float RollDown();
+  // How much longer than it is drawn the scroll hangs: as much as the view reaches further below the top of the table
+  // than a phone's 2272 units, less what its resting place lowers it. So it ends as near the bottom as it would on a
+  // phone with a table at full size.
+  static float ExtraLength();
 
   // Its sort order is the base of all the others.
   Ref<SlicedSprite> bg;

@@ -18,6 +18,7 @@ enum Order { kShadow, kSheet, kPrint, kFittings, kRod = 6, kCoin, kRoll = 36 };
 
 constexpr float kSheetWidth = 1120;
 constexpr float kTop = -245;
+// As drawn; a longer view lengthens the list by ResultMenuController::ExtraLength, and lowers what lies under it.
 constexpr float kBottom = -2165;
 constexpr float kRollScale = 0.94f;
 
@@ -58,36 +59,37 @@ void AddHeading(ResultMenuController& menu, GameObject& sheet) {
   menu.playerResultUI->MarkAsOwn();
 }
 
-void AddScores(ResultMenuController& menu, GameObject& sheet) {
+void AddScores(ResultMenuController& menu, GameObject& sheet, float extra) {
   AddSprite(sheet, "divider", {0, -676, 0}, kPrint);
   // A watermark, so that a short list does not leave the sheet bare.
-  AddSprite(sheet, "guildLedger", {0, -1090, 0}, kSheet).color.a = 0.16f;
+  AddSprite(sheet, "guildLedger", {0, -1090 - extra / 2, 0}, kSheet).color.a = 0.16f;
   auto& list = sheet.Add<ResultScoreList>();
-  list.scrollUI = AddScrollList(sheet, {ResultItemController::kWidth + 16, 730}, {0, -1075, 0}, kPrint);
+  list.scrollUI =
+      AddScrollList(sheet, {ResultItemController::kWidth + 16, 730 + extra}, {0, -1075 - extra / 2, 0}, kPrint);
   TextStyle status = style::Line(980, 48);
   status.italic = true;
-  list.errorText = AddText(sheet, "", status, {0, -1482, 0}, kFittings);
+  list.errorText = AddText(sheet, "", status, {0, -1482 - extra, 0}, kFittings);
   list.playerRankText = menu.playerResultUI->rankText;
   menu.scoreList = list;
 }
 
-void AddChestSlots(ResultMenuController& menu, GameObject& sheet) {
+void AddChestSlots(ResultMenuController& menu, GameObject& sheet, float extra) {
   for (int slot = 0; slot < Chest::kInventorySlots; ++slot) {
-    const Vec3 at{(slot - 1.5f) * 262, -1725, 0};
+    const Vec3 at{(slot - 1.5f) * 262, -1725 - extra, 0};
     AddSprite(sheet, "resultSlot", at, kFittings).gameObject().SetScale(0.95f);
     menu.slots[slot] = sheet.AddChild("chestSlot", at);
   }
 }
 
-void AddExits(ResultMenuController& menu, GameObject& sheet) {
-  constexpr float kY = -2022;
-  menu.quitButton = AddRoundButton(sheet, "iconBack", {-432, kY, 0}, kPrint);
+void AddExits(ResultMenuController& menu, GameObject& sheet, float extra) {
+  const float y = -2022 - extra;
+  menu.quitButton = AddRoundButton(sheet, "iconBack", {-432, y, 0}, kPrint);
   const LabelledButton play =
-      AddButton(sheet, "", {-146, kY, 0}, kPrint, {.size = {390, 140}, .sprite = "buttonRed", .textSize = 54});
+      AddButton(sheet, "", {-146, y, 0}, kPrint, {.size = {390, 140}, .sprite = "buttonRed", .textSize = 54});
   menu.playButton = play.button;
   menu.playText = play.label;
   menu.guildMasterButton =
-      AddButton(sheet, Translate("button.guildmaster"), {288, kY, 0}, kPrint, {.size = {450, 140}, .textSize = 54})
+      AddButton(sheet, Translate("button.guildmaster"), {288, y, 0}, kPrint, {.size = {450, 140}, .textSize = 54})
           .button;
 }
 
@@ -97,12 +99,14 @@ void BuildResultMenu(GameObject& root) {
   auto& menu = root.Add<ResultMenuController>();
   GameObject& sheet = root.AddChild("sheet");
   menu.sheetMask = sheet.Add<Mask>(Vec2{1536, 0});
-  menu.bg = AddSliced(sheet, "resultSheet", {kSheetWidth, kTop - kBottom}, {0, (kTop + kBottom) / 2, 0}, kSheet);
-  AddRoll(sheet, "resultRoll3", kBottom, kRod);
+  const float extra = ResultMenuController::ExtraLength();
+  const float bottom = kBottom - extra;
+  menu.bg = AddSliced(sheet, "resultSheet", {kSheetWidth, kTop - bottom}, {0, (kTop + bottom) / 2, 0}, kSheet);
+  AddRoll(sheet, "resultRoll3", bottom, kRod);
   AddHeading(menu, sheet);
-  AddScores(menu, sheet);
-  AddChestSlots(menu, sheet);
-  AddExits(menu, sheet);
+  AddScores(menu, sheet, extra);
+  AddChestSlots(menu, sheet, extra);
+  AddExits(menu, sheet, extra);
   AddHanging(menu);
 }
 

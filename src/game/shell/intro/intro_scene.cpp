@@ -6,7 +6,6 @@
 #include "game/shell/intro/intro_controller.h"
 #include "game/shell/intro/title_view.h"
 #include "game/shell/menu/widgets.h"
-#include "game/shell/ui_utility.h"
 
 namespace bw {
 namespace {
@@ -27,12 +26,11 @@ GameObject& AddCloudBank(GameObject& root, float side) {
   return bank;
 }
 
-// Over the roofs at the foot of the screen, and hidden until the intro brings it in.
-Text& AddPrompt(GameObject& root) {
+// Under the title, clear of the house and its sign as they rise, and hidden until the intro brings it in.
+Text& AddPrompt(GameObject& logo) {
   constexpr int kAboveEverything = 30;
-  const float bottom = -(UIUtility::GetScreenHeight() + UIUtility::GetScreenOffset()) / 2;
   Text& prompt =
-      AddOutline(AddText(root, Translate("intro.tap"), style::Label(1100, 64), {0, bottom + 200, 0}, kAboveEverything));
+      AddOutline(AddText(logo, Translate("intro.tap"), style::Label(1100, 64), {0, -290, 0}, kAboveEverything));
   prompt.color.a = 0;
   return prompt;
 }
@@ -60,7 +58,7 @@ void BuildIntroScene(GameObject& root) {
   intro.zinkenglow = view.signGlow;
   intro.logo = view.logo;
   intro.floorBottom = view.groundBottom;
-  intro.prompt = AddPrompt(root);
+  intro.prompt = AddPrompt(*view.logo);
 
   Rewind(intro, *intro.star, {0, -120});
   Rewind(intro, *intro.dust2, {-400, 60});
