@@ -31,7 +31,8 @@ using testing::IsEmpty;
 // A tablet at 3:4 in two densities, a tall phone and the usual one.
 constexpr std::array<std::pair<int, int>, 4> kSizes{{{600, 800}, {1536, 2048}, {1080, 2400}, {720, 1280}}};
 // A language's texts have their own widths, so each is a layout of its own.
-constexpr std::array<std::string_view, 1> kLanguageNames{"English"};
+constexpr std::array<std::string_view, 6> kLanguageNames{"English", "German",   "Spanish",
+                                                         "Russian", "Japanese", "ChineseSimplified"};
 
 using Sight = std::tuple<std::pair<int, int>, std::string_view>;
 
