@@ -67,7 +67,10 @@ std::string Exchange(const ScoreServer& server, const std::string& input, int pa
 
 Tally FuzzServer(const Batch& batch) {
   const TempFolder folder;
-  const ScoreServer server({.database = folder.path() / "scores.db", .publicFolder = folder.path()});
+  // On the day of the samples' uploads.
+  const ScoreServer server({.database = folder.path() / "scores.db", .publicFolder = folder.path(), .clock = [] {
+                              return DateTime(2026, 12, 17, 12);
+                            }});
   const std::vector<std::string> samples = Samples(BodyOf(Exchange(server, Get("/id/getID.php"))));
   for (const std::string& sample : samples) {
     const std::string reply = Exchange(server, sample);
