@@ -19,15 +19,22 @@ void ReadListenAddress(const std::string& text, bw::ScoreServerOptions& options)
 }
 
 void AddLimitOptions(CLI::App& app, bw::ServerLimits& limits) {
-  const auto add = [&app](const char* name, int& value, const char* what) {
-    app.add_option(name, value, what)->check(CLI::PositiveNumber)->capture_default_str()->group("Limits");
+  const auto add = [&app](const char* name, const char* variable, int& value, const char* what) {
+    app.add_option(name, value, what)
+        ->check(CLI::PositiveNumber)
+        ->envname(variable)
+        ->capture_default_str()
+        ->group("Limits");
   };
-  add("--request-seconds", limits.requestSeconds, "For the whole of one request, however slowly it comes");
-  add("--idle-seconds", limits.idleSeconds, "For a connection that sends or reads nothing");
-  add("--connections", limits.connections, "Open at once, in all");
-  add("--connections-per-address", limits.connectionsPerAddress, "Open at once from one address, or IPv6 /64");
-  add("--id-burst", limits.idBurst, "New IDs that one address can have at once");
-  add("--ids-per-minute", limits.idsPerMinute, "New IDs that one address can have a minute, after those");
+  add("--request-seconds", "BRASSWICK_REQUEST_SECONDS", limits.requestSeconds,
+      "For the whole of one request, however slowly it comes");
+  add("--idle-seconds", "BRASSWICK_IDLE_SECONDS", limits.idleSeconds, "For a connection that sends or reads nothing");
+  add("--connections", "BRASSWICK_CONNECTIONS", limits.connections, "Open at once, in all");
+  add("--connections-per-address", "BRASSWICK_CONNECTIONS_PER_ADDRESS", limits.connectionsPerAddress,
+      "Open at once from one address, or one IPv6 /64");
+  add("--id-burst", "BRASSWICK_ID_BURST", limits.idBurst, "New IDs that one address can have at once");
+  add("--ids-per-minute", "BRASSWICK_IDS_PER_MINUTE", limits.idsPerMinute,
+      "New IDs that one address can have a minute, after those");
 }
 
 void ServeUntilStopped(const bw::ScoreServerOptions& options) {

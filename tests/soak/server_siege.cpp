@@ -33,6 +33,8 @@ constexpr int kPlayers = 8;
 constexpr int kIDBurst = 5;
 constexpr std::size_t kFloodBytes = 50 << 20;
 constexpr long kMostGrowthKiB = 10 << 10;
+// The sanitizers keep what is freed for a while, to catch its use.
+constexpr bool kIsMemoryReturned = !__has_feature(address_sanitizer);
 
 void Require(bool holds, const std::string& what) {
   if (!holds) throw std::runtime_error(what);
@@ -307,10 +309,8 @@ Tally BesiegeServer(const Batch& batch) {
   }
   std::this_thread::sleep_for(500ms);
   const long grownKiB = server.MemoryKiB() - startKiB;
-  // The sanitizers keep what is freed for a while, to catch its use.
-#if !__has_feature(address_sanitizer)
-  Require(grownKiB < kMostGrowthKiB, fmt::format("the server kept {} KiB more than it started with", grownKiB));
-#endif
+  Require(!kIsMemoryReturned || grownKiB < kMostGrowthKiB,
+          fmt::format("the server kept {} KiB more than it started with", grownKiB));
   tally["KiB grown"] = static_cast<int>(grownKiB);
   return tally;
 }
