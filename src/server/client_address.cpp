@@ -11,38 +11,44 @@
 namespace bw {
 namespace {
 
-std::string IPv4Key(const in_addr& address) {
+std::string IPv4Text(const in_addr& address) {
   std::array<char, INET_ADDRSTRLEN> text{};
   return inet_ntop(AF_INET, &address, text.data(), text.size()) ? text.data() : "";
 }
 
-std::string IPv6Key(in6_addr address) {
+std::string IPv6Text(const in6_addr& address) {
   if (IN6_IS_ADDR_V4MAPPED(&address)) {
     in_addr inner;
     std::memcpy(&inner, address.s6_addr + 12, sizeof inner);
-    return IPv4Key(inner);
+    return IPv4Text(inner);
   }
-  std::memset(address.s6_addr + 8, 0, 8);
   std::array<char, INET6_ADDRSTRLEN> text{};
-  return inet_ntop(AF_INET6, &address, text.data(), text.size()) ? std::string(text.data()) + "/64" : "";
+  return inet_ntop(AF_INET6, &address, text.data(), text.size()) ? text.data() : "";
 }
 
 }  // namespace
 
-std::string ClientKey(const sockaddr* address) {
+std::string AddressText(const sockaddr* address) {
   if (address == nullptr) return "";
-  if (address->sa_family == AF_INET) return IPv4Key(reinterpret_cast<const sockaddr_in*>(address)->sin_addr);
-  if (address->sa_family == AF_INET6) return IPv6Key(reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr);
+  if (address->sa_family == AF_INET) return IPv4Text(reinterpret_cast<const sockaddr_in*>(address)->sin_addr);
+  if (address->sa_family == AF_INET6) return IPv6Text(reinterpret_cast<const sockaddr_in6*>(address)->sin6_addr);
+  return "";
+}
+
+std::string AddressText(const std::string& address) {
+  const std::string plain = Replace(Replace(address, "[", ""), "]", "");
+  in_addr v4;
+  if (inet_pton(AF_INET, plain.c_str(), &v4) == 1) return IPv4Text(v4);
+  in6_addr v6;
+  if (inet_pton(AF_INET6, plain.c_str(), &v6) == 1) return IPv6Text(v6);
   return "";
 }
 
 std::string ClientKey(const std::string& address) {
-  const std::string plain = Replace(Replace(address, "[", ""), "]", "");
-  in_addr v4;
-  if (inet_pton(AF_INET, plain.c_str(), &v4) == 1) return IPv4Key(v4);
   in6_addr v6;
-  if (inet_pton(AF_INET6, plain.c_str(), &v6) == 1) return IPv6Key(v6);
-  return "";
+  if (inet_pton(AF_INET6, address.c_str(), &v6) != 1) return address;
+  std::memset(v6.s6_addr + 8, 0, 8);
+  return IPv6Text(v6) + "/64";
 }
 
 }  // namespace bw

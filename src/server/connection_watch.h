@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <string>
@@ -15,10 +16,10 @@ namespace bw {
 // however steadily its bytes trickle in. Safe from any thread.
 class ConnectionWatch {
  public:
-  // The proxy's own connections count towards no address.
-  ConnectionWatch(const ServerLimits& limits, std::string proxy);
+  explicit ConnectionWatch(const ServerLimits& limits);
   ~ConnectionWatch();
 
+  // Holds a place for the client's connection until it is opened. An empty client is counted towards none.
   bool Admits(const std::string& client);
   void Opened(int socket, const std::string& client);
   // The clock of its next request starts.
@@ -31,16 +32,21 @@ class ConnectionWatch {
     std::string client;
     Clock::time_point since;
   };
+  // Connections are admitted on several threads at once, so each is counted from its admission on.
+  struct Count {
+    int open = 0;
+    std::deque<Clock::time_point> admitted;
+  };
 
+  void ForgetStaleAdmissions(Count& count, Clock::time_point now);
   void CutOffLateRequests();
 
   const ServerLimits limits_;
-  const std::string proxy_;
   std::mutex mutex_;
   std::condition_variable wake_;
   bool isStopping_ = false;
   std::map<int, Open> open_;
-  std::map<std::string, int> perClient_;
+  std::map<std::string, Count> perClient_;
   std::thread sweeper_;
 };
 

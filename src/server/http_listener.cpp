@@ -68,14 +68,17 @@ MHD_Result TakeHeader(void* size, MHD_ValueKind, const char* name, const char* v
   return MHD_YES;
 }
 
-// The address that counts is the forwarding proxy's last, and only when the peer is that proxy.
-std::string ClientOf(MHD_Connection* connection, const HttpRequest& request, const std::string& proxy) {
+std::string PeerOf(MHD_Connection* connection) {
   const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-  const std::string peer = info == nullptr ? "" : ClientKey(info->client_addr);
-  const std::string forwarded = request.Header("x-forwarded-for");
-  if (proxy.empty() || peer != proxy || forwarded.empty()) return peer;
-  const std::string last = ClientKey(std::string(Trim(Split(forwarded, ',').back())));
-  return last.empty() ? peer : last;
+  return info == nullptr ? "" : AddressText(info->client_addr);
+}
+
+// The address that counts is the last that the proxy forwarded, and only when the peer is that very proxy.
+std::string ClientOf(MHD_Connection* connection, const HttpRequest& request, const std::string& proxy) {
+  const std::string peer = PeerOf(connection), forwarded = request.Header("x-forwarded-for");
+  if (proxy.empty() || peer != proxy || forwarded.empty()) return ClientKey(peer);
+  const std::string last = AddressText(std::string(Trim(Split(forwarded, ',').back())));
+  return ClientKey(last.empty() ? peer : last);
 }
 
 int SocketOf(MHD_Connection* connection) {
@@ -128,15 +131,20 @@ struct HttpListener::Calls {
     return MHD_YES;
   }
 
+  // The proxy's connections are counted only towards the whole.
+  static std::string CountedAs(const HttpListener& listener, const std::string& peer) {
+    return peer == listener.proxy_ ? "" : ClientKey(peer);
+  }
+
   static MHD_Result Admit(void* self, const sockaddr* address, socklen_t) {
-    return static_cast<HttpListener*>(self)->watch_->Admits(ClientKey(address)) ? MHD_YES : MHD_NO;
+    const auto& listener = *static_cast<HttpListener*>(self);
+    return listener.watch_->Admits(CountedAs(listener, AddressText(address))) ? MHD_YES : MHD_NO;
   }
 
   static void Connected(void* self, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code) {
-    ConnectionWatch& watch = *static_cast<HttpListener*>(self)->watch_;
-    if (code == MHD_CONNECTION_NOTIFY_CLOSED) return watch.Closed(SocketOf(connection));
-    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CLIENT_ADDRESS);
-    watch.Opened(SocketOf(connection), info == nullptr ? "" : ClientKey(info->client_addr));
+    const auto& listener = *static_cast<HttpListener*>(self);
+    if (code == MHD_CONNECTION_NOTIFY_CLOSED) return listener.watch_->Closed(SocketOf(connection));
+    listener.watch_->Opened(SocketOf(connection), CountedAs(listener, PeerOf(connection)));
   }
 
   // The first that is heard of a request: its target, as it was sent.
@@ -186,7 +194,7 @@ struct HttpListener::Calls {
 };
 
 HttpListener::HttpListener(const ServerLimits& limits, const std::string& proxy, HttpHandler handler)
-    : limits_(limits), proxy_(proxy.empty() ? "" : ClientKey(proxy)), handler_(std::move(handler)) {
+    : limits_(limits), proxy_(AddressText(proxy)), handler_(std::move(handler)) {
   if (!proxy.empty() && proxy_.empty()) throw std::runtime_error("the proxy must be an address, not " + proxy);
 }
 
@@ -198,7 +206,7 @@ std::string HttpListener::Listen(const std::string& host, int port) {
   int family = AF_INET;
   const int socket = BoundSocket(host, port, family);
   if (socket < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
-  watch_ = std::make_unique<ConnectionWatch>(limits_, proxy_);
+  watch_ = std::make_unique<ConnectionWatch>(limits_);
   const unsigned flags = MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_EPOLL | (family == AF_INET6 ? MHD_USE_IPv6 : 0);
   daemon_ = MHD_start_daemon(flags, 0, Calls::Admit, this, Calls::Answer, this, MHD_OPTION_LISTEN_SOCKET, socket,
                              MHD_OPTION_THREAD_POOL_SIZE, kThreads, MHD_OPTION_CONNECTION_MEMORY_LIMIT,

@@ -12,7 +12,9 @@
 #include "engine/platform/files.h"
 #include "engine/platform/url.h"
 #include "fixtures/raw_connection.h"
+#include "fixtures/server_program.h"
 #include "fixtures/temp_folder.h"
+#include "server/client_address.h"
 
 namespace bw {
 namespace {
@@ -273,6 +275,17 @@ TEST(ScoreServerIDs, CountAForwardedAddressOnlyFromTheProxy) {
   EXPECT_EQ(ask("127.0.0.1", "203.0.113.4"), "HTTP/1.1 429");
 }
 
+TEST(ClientKey, CountsAnIPv6NetworkAsOneHouseholdAndAnIPv4AddressAsItself) {
+  const auto keyOf = [](const std::string& address) { return ClientKey(AddressText(address)); };
+  EXPECT_EQ(keyOf("203.0.113.5"), "203.0.113.5");
+  EXPECT_EQ(keyOf("::ffff:203.0.113.5"), "203.0.113.5");
+  EXPECT_EQ(keyOf("[2001:db8:1:2:3:4:5:6]"), "2001:db8:1:2::/64");
+  EXPECT_EQ(keyOf("2001:db8:1:2:ffff::1"), "2001:db8:1:2::/64");
+  EXPECT_EQ(keyOf("2001:db8:1:3::1"), "2001:db8:1:3::/64");
+  EXPECT_EQ(keyOf("203.0.113.5:80"), "");
+  EXPECT_EQ(keyOf("somewhere"), "");
+}
+
 TEST(ScoreServerConnections, CutsOffSlowClientsAndAnswersOthersMeanwhile) {
   const TempFolder folder;
   const ScoreServer server({.database = folder.path() / "scores.db",
@@ -298,8 +311,10 @@ TEST(ScoreServerConnections, CutsOffSlowClientsAndAnswersOthersMeanwhile) {
 
   std::vector<RawConnection> crowd;
   for (int i = 0; i < 4; ++i) crowd.emplace_back(server.address(), "127.0.4.1");
-  EXPECT_FALSE(crowd[2].IsClosed(std::chrono::milliseconds(200)));
-  EXPECT_TRUE(crowd[3].IsClosed(std::chrono::milliseconds(200)));
+  // They may be taken in any order, and each is closed once it has idled for a second.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const auto isClosed = [](RawConnection& each) { return each.IsClosed(std::chrono::milliseconds(0)); };
+  EXPECT_EQ(std::ranges::count_if(crowd, isClosed), 1);
 }
 
 TEST(PublicFiles, ComeWithAnETagAndNeverFromOutsideTheFolder) {
@@ -323,54 +338,19 @@ TEST(PublicFiles, ComeWithAnETagAndNeverFromOutsideTheFolder) {
   }
 }
 
-// The real program, on any free port.
-class ServerProcess {
- public:
-  explicit ServerProcess(const std::filesystem::path& database) {
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brasswick-server");
-    int ends[2];
-    id_ = pipe(ends) == 0 ? fork() : -1;
-    if (id_ < 0) throw std::runtime_error("cannot start the server");
-    if (id_ == 0) {
-      dup2(ends[1], STDOUT_FILENO);
-      _exit(execl(program.c_str(), program.c_str(), "--listen", ":0", "--db", database.c_str(), nullptr));
-    }
-    close(ends[1]);
-    std::string line;
-    for (char next = 0; read(ends[0], &next, 1) == 1 && next != '\n';) line += next;
-    close(ends[0]);
-    client.address = Split(line, ' ').back();
-  }
-  ~ServerProcess() {
-    if (id_ > 0) Stop(SIGKILL);
-  }
-
-  int Stop(int signal) {
-    int status = 0;
-    kill(id_, signal);
-    waitpid(std::exchange(id_, 0), &status, 0);
-    return status;
-  }
-
-  Client client;
-
- private:
-  pid_t id_ = 0;
-};
-
 TEST(ServerProgram, KeepsAnAcknowledgedUploadThroughAKillAndStopsCleanly) {
   const TempFolder folder;
-  ServerProcess first(folder.path() / "scores.db");
-  EXPECT_THAT(first.client.address, testing::StartsWith("http://127.0.0.1:"));
-  const std::string id = first.client.NewID();
+  ServerProgram first(folder.path() / "scores.db");
+  EXPECT_THAT(first.address(), testing::StartsWith("http://127.0.0.1:"));
+  const std::string id = Client{first.address()}.NewID();
   const DateTime today = SystemUtcNow();
-  ASSERT_EQ(first.client.Upload(kDailyUpload, id, 42, 7, {{"date", today.ToServerDate()}}).status, 200);
+  ASSERT_EQ(Client{first.address()}.Upload(kDailyUpload, id, 42, 7, {{"date", today.ToServerDate()}}).status, 200);
   first.Stop(SIGKILL);
 
-  ServerProcess second(folder.path() / "scores.db");
+  ServerProgram second(folder.path() / "scores.db");
   const std::string ownScore = fmt::format("/Brasswick/Daily/getUserScore.php?year={}&month={}&day={}&id={}",
                                            today.year(), today.month(), today.day(), id);
-  EXPECT_THAT(second.client.DailyRows(ownScore), ElementsAre("1 Wren 42/7"));
+  EXPECT_THAT(Client{second.address()}.DailyRows(ownScore), ElementsAre("1 Wren 42/7"));
   EXPECT_EQ(second.Stop(SIGTERM), 0);
 }
 

@@ -1,7 +1,5 @@
 // Attacks on the real score server program, on loopback, while honest players play the whole protocol beside them.
 #include <fmt/format.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <csignal>
@@ -11,8 +9,8 @@
 
 #include "engine/core/strings.h"
 #include "engine/platform/calendar.h"
-#include "engine/platform/files.h"
 #include "fixtures/raw_connection.h"
+#include "fixtures/server_program.h"
 #include "fixtures/temp_folder.h"
 #include "soak/trials.h"
 
@@ -39,46 +37,6 @@ constexpr bool kIsMemoryReturned = !__has_feature(address_sanitizer);
 void Require(bool holds, const std::string& what) {
   if (!holds) throw std::runtime_error(what);
 }
-
-// The program beside this one, on a port of its own, stopped with SIGTERM.
-class ServerProgram {
- public:
-  explicit ServerProgram(const std::filesystem::path& database) {
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brasswick-server");
-    int ends[2];
-    Require(pipe(ends) == 0 && (id_ = fork()) >= 0, "cannot start the server");
-    if (id_ == 0) {
-      dup2(ends[1], STDOUT_FILENO);
-      const std::string request = std::to_string(kRequestSeconds), idle = std::to_string(kIdleSeconds),
-                        burst = std::to_string(kIDBurst);
-      execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--db", database.c_str(), "--request-seconds",
-            request.c_str(), "--idle-seconds", idle.c_str(), "--id-burst", burst.c_str(), nullptr);
-      _exit(127);
-    }
-    close(ends[1]);
-    std::string line;
-    for (char next = 0; read(ends[0], &next, 1) == 1 && next != '\n';) line += next;
-    close(ends[0]);
-    address = Split(line, ' ').back();
-    Require(address.starts_with("http://"), "the server did not start: " + line);
-  }
-  ~ServerProgram() {
-    kill(id_, SIGTERM);
-    int status = 0;
-    waitpid(id_, &status, 0);
-  }
-
-  long MemoryKiB() const {
-    const std::string status = ReadFile(fmt::format("/proc/{}/status", id_)).value_or("");
-    const std::size_t at = status.find("VmRSS:");
-    return at == std::string::npos ? 0 : std::stol(status.substr(at + 6));
-  }
-
-  std::string address;
-
- private:
-  pid_t id_ = 0;
-};
 
 struct Reply {
   int status = 0;
@@ -255,9 +213,9 @@ void IDFlood(const std::string& server) {
 }
 
 // Runs each attack on a thread of its own, and the honest players on theirs, until all are done.
-Tally Besiege(const ServerProgram& server) {
+Tally Besiege(const std::string& address) {
   std::vector<HonestPlayer> players;
-  for (int i = 1; i <= kPlayers; ++i) players.emplace_back(server.address, i);
+  for (int i = 1; i <= kPlayers; ++i) players.emplace_back(address, i);
   std::atomic<bool> isUnderAttack = true;
   std::vector<std::exception_ptr> failures(kPlayers + 6);
   std::vector<std::jthread> threads;
@@ -270,7 +228,6 @@ Tally Besiege(const ServerProgram& server) {
       }
     });
   };
-  const std::string& address = server.address;
   for (const auto attack : {SlowHeads, SlowBody, IdleKeepAlive, HeaderFlood, OutOfRangeDates, IDFlood}) {
     start(threads.size(), [attack, address] { attack(address); });
   }
@@ -299,19 +256,22 @@ Tally Besiege(const ServerProgram& server) {
 
 Tally BesiegeServer(const Batch& batch) {
   const TempFolder folder;
-  const ServerProgram server(folder.path() / "scores.db");
+  ServerProgram server(folder.path() / "scores.db",
+                       {"--request-seconds", std::to_string(kRequestSeconds), "--idle-seconds",
+                        std::to_string(kIdleSeconds), "--id-burst", std::to_string(kIDBurst)});
   std::this_thread::sleep_for(200ms);
-  const long startKiB = server.MemoryKiB();
+  const long startKiB = server.ResidentKiB();
   Tally tally;
   for (int round = 0; round < batch.count; ++round) {
-    for (const auto& [name, count] : Besiege(server)) tally[name] += count;
+    for (const auto& [name, count] : Besiege(server.address())) tally[name] += count;
     tally["sieges"] += 1;
   }
   std::this_thread::sleep_for(500ms);
-  const long grownKiB = server.MemoryKiB() - startKiB;
+  const long grownKiB = server.ResidentKiB() - startKiB;
   Require(!kIsMemoryReturned || grownKiB < kMostGrowthKiB,
           fmt::format("the server kept {} KiB more than it started with", grownKiB));
   tally["KiB grown"] = static_cast<int>(grownKiB);
+  Require(server.Stop(SIGTERM) == 0, "the server did not stop cleanly");
   return tally;
 }
 
