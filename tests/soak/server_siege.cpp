@@ -261,15 +261,25 @@ Tally BesiegeServer(const Batch& batch) {
                         std::to_string(kIdleSeconds), "--id-burst", std::to_string(kIDBurst)});
   std::this_thread::sleep_for(200ms);
   const long startKiB = server.ResidentKiB();
+  std::atomic<long> mostKiB = startKiB;
   Tally tally;
-  for (int round = 0; round < batch.count; ++round) {
-    for (const auto& [name, count] : Besiege(server.address())) tally[name] += count;
-    tally["sieges"] += 1;
+  {
+    const std::jthread watch([&](std::stop_token stop) {
+      for (; !stop.stop_requested(); std::this_thread::sleep_for(20ms)) {
+        mostKiB = std::max(mostKiB.load(), server.ResidentKiB());
+      }
+    });
+    for (int round = 0; round < batch.count; ++round) {
+      for (const auto& [name, count] : Besiege(server.address())) tally[name] += count;
+      tally["sieges"] += 1;
+    }
   }
   std::this_thread::sleep_for(500ms);
   const long grownKiB = server.ResidentKiB() - startKiB;
   Require(!kIsMemoryReturned || grownKiB < kMostGrowthKiB,
           fmt::format("the server kept {} KiB more than it started with", grownKiB));
+  tally["KiB at the start"] = static_cast<int>(startKiB);
+  tally["KiB more at the most"] = static_cast<int>(mostKiB - startKiB);
   tally["KiB grown"] = static_cast<int>(grownKiB);
   Require(server.Stop(SIGTERM) == 0, "the server did not stop cleanly");
   return tally;
