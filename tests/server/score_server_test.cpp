@@ -317,6 +317,26 @@ TEST(ScoreServerConnections, CutsOffSlowClientsAndAnswersOthersMeanwhile) {
   EXPECT_EQ(std::ranges::count_if(crowd, isClosed), 1);
 }
 
+TEST(ScoreServerConnections, ServeNoMoreAtOnceThanTheirLimitInAllAndTheRestInTurn) {
+  const TempFolder folder;
+  const ScoreServer server({.database = folder.path() / "scores.db", .limits = {.connections = 8}});
+  std::vector<RawConnection> crowd;
+  for (int i = 0; i < 12; ++i) {
+    crowd.emplace_back(server.address(), fmt::format("127.0.5.{}", 1 + i));
+    crowd.back().Send("GET /time.php HTTP/1.1\r\nHost: a\r\n\r\n");
+  }
+  std::vector<RawConnection> waiting;
+  for (RawConnection& each : crowd) {
+    if (each.Receive(std::chrono::milliseconds(100)).empty()) waiting.push_back(std::move(each));
+  }
+  EXPECT_GE(waiting.size(), 4u);
+  crowd.clear();
+  // Each answer is followed by the silence of a connection kept alive.
+  for (RawConnection& each : waiting) {
+    EXPECT_THAT(each.Receive(std::chrono::milliseconds(500)), testing::StartsWith("HTTP/1.1 200"));
+  }
+}
+
 TEST(PublicFiles, ComeWithAnETagAndNeverFromOutsideTheFolder) {
   const TempFolder folder;
   const auto shown = folder.path() / "public", secret = folder.path() / "public-not" / "secret";
