@@ -75,7 +75,8 @@ class LayerProcess {
  public:
   LayerProcess(void (*serve)(const std::filesystem::path&, int), const std::filesystem::path& database) {
     int ends[2];
-    if (pipe(ends) != 0 || (id_ = fork()) < 0) throw std::runtime_error("cannot start a layer");
+    id_ = pipe(ends) == 0 ? fork() : -1;
+    if (id_ < 0) throw std::runtime_error("cannot start a layer");
     if (id_ == 0) {
       cpu_set_t one;
       CPU_ZERO(&one);

@@ -115,10 +115,12 @@ class HonestPlayer {
                      const std::function<bool(const std::string&)>& fits) {
     ++requests_;
     const Reply reply = Ask(server_, from_, request);
+    // A reply that does not parse is as wrong as one that says the wrong thing.
     bool isRight = false;
     try {
       isRight = reply.status == 200 && fits(reply.body);
     } catch (const nlohmann::json::exception&) {
+      isRight = false;
     }
     Require(isRight, fmt::format("{} did not get {} in time, but \"{}\", for\n{}", from_, what,
                                  reply.head.substr(0, 200) + reply.body.substr(0, 200), request.substr(0, 200)));
