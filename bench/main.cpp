@@ -11,7 +11,8 @@ int main(int argc, char** argv) try {
   // Memory comes before whatever else would leave its traces in this process.
   const std::pair<std::string, Rows (*)()> parts[] = {
       {"launch", MeasureLaunch},       {"memory", MeasureMemory},         {"frames", MeasureFrames},
-      {"minimised", MeasureMinimised}, {"windowless", MeasureWindowless}, {"server", MeasureServer}};
+      {"minimised", MeasureMinimised}, {"windowless", MeasureWindowless}, {"server", MeasureServer},
+      {"layers", MeasureServerLayers}};
 
   const std::set<std::string> named(argv + 1, argv + argc);
   std::string table;

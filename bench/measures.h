@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ Rows MeasureFrames();
 // These need no display.
 Rows MeasureWindowless();
 Rows MeasureServer();
+Rows MeasureServerLayers();
+
+// Both lists of 17 December 2026, the daily and thief 1's, with this many players, whose IDs are 1 and on.
+constexpr int kPlayers = 100'000;
+void FillScoreLists(const std::filesystem::path& file);
 
 class Stopwatch {
  public:

@@ -9,11 +9,12 @@
 namespace bw::bench {
 namespace {
 
-constexpr int kPlayers = 100'000;
 constexpr int kRequests = 500;
 
+}  // namespace
+
 // Copies one entered run with other scores: entering each would wait for the disk every time.
-void FillLists(const std::filesystem::path& file) {
+void FillScoreLists(const std::filesystem::path& file) {
   for (const int thief : {ScoreList::kDaily, 1}) {
     ScoreBook(file).Enter({DateTime(2026, 12, 17), thief}, {.user = 1, .name = "Thief", .equipment = "0/4/11"});
   }
@@ -27,6 +28,8 @@ void FillLists(const std::filesystem::path& file) {
       "WHERE id > 1");
 }
 
+namespace {
+
 double TimeRequest(const ScoreServer& server, const std::string& path) {
   const Stopwatch stopwatch;
   const httplib::Result reply = httplib::Client(server.address()).Get(path);
@@ -38,7 +41,7 @@ double TimeRequest(const ScoreServer& server, const std::string& path) {
 
 Rows MeasureServer() {
   const TempFolder folder;
-  FillLists(folder.path() / "scores.db");
+  FillScoreLists(folder.path() / "scores.db");
   const ScoreServer server({.database = folder.path() / "scores.db"});
 
   constexpr char kDay[] = "year=2026&month=12&day=17";

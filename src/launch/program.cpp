@@ -11,8 +11,11 @@ Program::Program(Options options, const Surroundings& surroundings) : addresses_
   app_.emplace(App::Setup{options.dataDir, options.cloudDir, options.screenWidth, options.screenHeight}, surroundings);
 
   if (addresses_.server.empty()) {
-    server_ = std::make_unique<ScoreServer>(ScoreServerOptions{
-        .database = options.dataDir / "scores.db", .publicFolder = options.publicDir, .clock = surroundings.clock});
+    // Only this computer reaches it, so a limit on new IDs would guard against nothing.
+    server_ = std::make_unique<ScoreServer>(ScoreServerOptions{.database = options.dataDir / "scores.db",
+                                                               .publicFolder = options.publicDir,
+                                                               .clock = surroundings.clock,
+                                                               .limits = {.idBurst = 1'000'000}});
     addresses_.server = server_->address();
   }
   while (addresses_.server.ends_with('/')) addresses_.server.pop_back();

@@ -18,6 +18,25 @@ void ReadListenAddress(const std::string& text, bw::ScoreServerOptions& options)
   if (colon > 0) options.host = bw::Replace(bw::Replace(text.substr(0, colon), "[", ""), "]", "");
 }
 
+void AddLimitOptions(CLI::App& app, bw::ServerLimits& limits) {
+  const auto add = [&app](const char* name, const char* variable, int& value, const char* what) {
+    app.add_option(name, value, what)
+        ->check(CLI::PositiveNumber)
+        ->envname(variable)
+        ->capture_default_str()
+        ->group("Limits");
+  };
+  add("--request-seconds", "BRASSWICK_REQUEST_SECONDS", limits.requestSeconds,
+      "For the whole of one request, however slowly it comes");
+  add("--idle-seconds", "BRASSWICK_IDLE_SECONDS", limits.idleSeconds, "For a connection that sends or reads nothing");
+  add("--connections", "BRASSWICK_CONNECTIONS", limits.connections, "Open at once, in all");
+  add("--connections-per-address", "BRASSWICK_CONNECTIONS_PER_ADDRESS", limits.connectionsPerAddress,
+      "Open at once from one address, or one IPv6 /64");
+  add("--id-burst", "BRASSWICK_ID_BURST", limits.idBurst, "New IDs that one address can have at once");
+  add("--ids-per-minute", "BRASSWICK_IDS_PER_MINUTE", limits.idsPerMinute,
+      "New IDs that one address can have a minute, after those");
+}
+
 void ServeUntilStopped(const bw::ScoreServerOptions& options) {
   // Blocked before any thread starts, so that these signals arrive here and nowhere else.
   sigset_t stops;
@@ -51,6 +70,10 @@ int main(int argc, char** argv) try {
   app.add_option("--public-dir", options.publicFolder, "The games list, the newsletter page and promotion files")
       ->type_name("FOLDER")
       ->envname("BRASSWICK_PUBLIC_DIR");
+  app.add_option("--proxy", options.proxy, "A reverse proxy whose X-Forwarded-For is believed")
+      ->type_name("ADDRESS")
+      ->envname("BRASSWICK_PROXY");
+  AddLimitOptions(app, options.limits);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& help) {

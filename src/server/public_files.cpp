@@ -1,7 +1,8 @@
 #include "server/public_files.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
+
+#include <algorithm>
 
 #include "engine/core/strings.h"
 #include "engine/platform/files.h"
@@ -44,7 +45,11 @@ std::optional<std::string> ReadInside(const fs::path& root, const std::string& p
   return ReadFile(file);
 }
 
-void Serve(const fs::path& root, const httplib::Request& request, httplib::Response& response) {
+void Serve(const fs::path& root, const HttpRequest& request, HttpResponse& response) {
+  if (request.path.size() > kLongestPath) {
+    response.status = 404;
+    return;
+  }
   const std::string path = request.path.ends_with('/') ? request.path + "index.html" : request.path;
   std::optional<std::string> content = ReadInside(root, path);
   if (!content && kStandIns.contains(path)) content = kStandIns.at(path);
@@ -53,21 +58,20 @@ void Serve(const fs::path& root, const httplib::Request& request, httplib::Respo
     return;
   }
   const std::string etag = fmt::format("\"{:016x}\"", std::hash<std::string>()(*content));
-  response.set_header("ETag", etag);
-  if (request.get_header_value("If-None-Match").find(etag) != std::string::npos) {
+  response.headers["ETag"] = etag;
+  if (request.Header("if-none-match").find(etag) != std::string::npos) {
     response.status = 304;
   } else {
-    response.set_content(*content, ContentType(path));
+    response.SetContent(std::move(*content), ContentType(path));
   }
 }
 
 }  // namespace
 
-void AddPublicFiles(httplib::Server& server, const fs::path& folder) {
+HttpHandler PublicFiles(const fs::path& folder) {
   if (!folder.empty() && !fs::is_directory(folder)) throw std::runtime_error(folder.string() + " is not a folder");
   const fs::path root = folder.empty() ? folder : fs::canonical(folder);
-  // Bounded, since std::regex takes stack for every character that it matches.
-  server.Get(fmt::format("/.{{0,{}}}", kLongestPath), std::bind_front(Serve, root));
+  return std::bind_front(Serve, root);
 }
 
 }  // namespace bw

@@ -1,11 +1,11 @@
 #include "server/request_fields.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/strings.h"
+#include "server/http_exchange.h"
 
 namespace bw {
 namespace {
@@ -35,8 +35,8 @@ bool IsUtf8(const std::string& text) {
 }  // namespace
 
 std::string RequestFields::Text(const std::string& name) const {
-  Require(request_.params.count(name) == 1, name, "given once");
-  return request_.params.find(name)->second;
+  Require(request_.fields.count(name) == 1, name, "given once");
+  return request_.fields.find(name)->second;
 }
 
 int RequestFields::Number(const std::string& name, int least, int most) const {

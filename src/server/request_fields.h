@@ -5,11 +5,9 @@
 
 #include "engine/platform/date_time.h"
 
-namespace httplib {
-struct Request;
-}
-
 namespace bw {
+
+struct HttpRequest;
 
 // Its text is the reason that the client is given.
 struct BadRequest : std::runtime_error {
@@ -19,7 +17,7 @@ struct BadRequest : std::runtime_error {
 // Reads the fields of a query or a form. One that is missing, doubled, malformed or out of range throws BadRequest.
 class RequestFields {
  public:
-  explicit RequestFields(const httplib::Request& request) : request_(request) {}
+  explicit RequestFields(const HttpRequest& request) : request_(request) {}
 
   std::string Text(const std::string& name) const;
   int Number(const std::string& name, int least, int most) const;
@@ -35,7 +33,7 @@ class RequestFields {
   std::string EquipmentCards() const;
 
  private:
-  const httplib::Request& request_;
+  const HttpRequest& request_;
 };
 
 }  // namespace bw

@@ -1,12 +1,12 @@
 #include "server/score_routes.h"
 
 #include <fmt/format.h>
-#include <httplib.h>
 
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "server/id_budget.h"
 #include "server/request_fields.h"
 #include "server/score_book.h"
 
@@ -17,6 +17,10 @@ constexpr int kHighestScore = 9999;
 // One contract thief pays for every guard that he passes, and may leave in debt.
 constexpr int kLowestContractScore = -9999;
 constexpr int kContractThieves = 10;
+// The daily heist is dated by this server's day when it starts, and may end after midnight. A contract is dated by the
+// player's own day when it is unlocked, in any time zone from 12 hours behind UTC to 14 ahead, and runs for 24 hours.
+constexpr int kDailyDaysAway = 1;
+constexpr int kContractDaysAway = 2;
 
 int IssuedID(ScoreBook& book, const RequestFields& fields, const std::string& name) {
   const int id = fields.Number(name, 0, std::numeric_limits<int>::max());
@@ -54,8 +58,6 @@ std::string DailyTable(const std::vector<ScoreRow>& rows) {
   return fmt::format(R"({{"dailyHighscores":{}}})", JsonArray(rows, DailyRow));
 }
 
-std::string NewID(ScoreBook& book, const RequestFields&) { return std::to_string(book.IssueID()); }
-
 std::string DailyList(ScoreBook& book, const RequestFields& fields) { return DailyTable(book.Top({fields.Day()})); }
 
 std::string OwnDailyScore(ScoreBook& book, const RequestFields& fields) {
@@ -65,9 +67,21 @@ std::string OwnDailyScore(ScoreBook& book, const RequestFields& fields) {
   return row ? DailyTable({*row}) : "empty";
 }
 
-std::string UploadDaily(ScoreBook& book, const RequestFields& fields) {
+// Lists of any day can be read, but runs are taken only for days near the server's own.
+DateTime UploadDay(const RequestFields& fields, DateTime today, int mostDaysAway) {
+  const DateTime day = fields.Date();
+  const auto away = std::chrono::abs(day - today.date());
+  if (away > std::chrono::days(mostDaysAway)) {
+    throw BadRequest(fmt::format("date must be within {} of the server's day, {}",
+                                 mostDaysAway == 1 ? "a day" : fmt::format("{} days", mostDaysAway),
+                                 today.ToServerDate()));
+  }
+  return day;
+}
+
+std::string UploadDaily(ScoreBook& book, const RequestFields& fields, DateTime today) {
   const ScoreRow run = UploadedRun(book, fields, 0);
-  book.Enter({fields.Date()}, run);
+  book.Enter({UploadDay(fields, today, kDailyDaysAway)}, run);
   return "ok";
 }
 
@@ -79,45 +93,64 @@ std::string ContractList(ScoreBook& book, const RequestFields& fields) {
                      JsonArray(book.Top(list, kMostRows), ContractRow));
 }
 
-std::string UploadContract(ScoreBook& book, const RequestFields& fields) {
+std::string UploadContract(ScoreBook& book, const RequestFields& fields, DateTime today) {
   ScoreRow run = UploadedRun(book, fields, kLowestContractScore);
   run.equipment = fields.EquipmentCards();
   // Checked but not believed: the client sees only the top of the list, and the book knows whether it has a row.
   fields.Flag("updateScore");
-  book.Enter({fields.Date(), Thief(fields)}, run);
+  book.Enter({UploadDay(fields, today, kContractDaysAway), Thief(fields)}, run);
   return "ok";
 }
 
-using Page = std::function<std::string(ScoreBook&, const RequestFields&)>;
+void AnswerText(HttpResponse& response, int status, std::string text) {
+  response.status = status;
+  response.headers["Cache-Control"] = "no-store";
+  response.SetContent(std::move(text), "text/plain; charset=utf-8");
+}
 
-httplib::Server::Handler Serve(ScoreBook& book, Page page) {
-  return [&book, page = std::move(page)](const httplib::Request& request, httplib::Response& response) {
-    std::string body;
+using Page = std::function<std::string(const RequestFields&)>;
+
+HttpHandler Serve(Page page) {
+  return [page = std::move(page)](const HttpRequest& request, HttpResponse& response) {
     try {
-      body = page(book, RequestFields(request));
+      AnswerText(response, 200, page(RequestFields(request)));
     } catch (const BadRequest& bad) {
-      response.status = 400;
-      body = bad.what();
+      AnswerText(response, 400, bad.what());
     } catch (const std::exception& failure) {
       Warn(std::string("the score lists failed: ") + failure.what());
-      response.status = 500;
-      body = "the score lists are not available";
+      AnswerText(response, 500, "the score lists are not available");
     }
-    response.set_header("Cache-Control", "no-store");
-    response.set_content(body, "text/plain; charset=utf-8");
+  };
+}
+
+// A HEAD would learn nothing of an ID but still use one up.
+HttpHandler NewIDs(ScoreBook& book, std::shared_ptr<IDBudget> budget) {
+  const HttpHandler issue = Serve([&book](auto&) { return std::to_string(book.IssueID()); });
+  return [issue, budget](const HttpRequest& request, HttpResponse& response) {
+    if (request.method != "GET") {
+      response.headers["Allow"] = "GET";
+      return AnswerText(response, 405, "IDs are given only for a GET");
+    }
+    if (const int wait = budget->Take(request.client); wait > 0) {
+      response.headers["Retry-After"] = std::to_string(wait);
+      return AnswerText(response, 429, fmt::format("too many new IDs from one address; try again in {} s", wait));
+    }
+    issue(request, response);
   };
 }
 
 }  // namespace
 
-void AddScoreRoutes(httplib::Server& server, ScoreBook& book, TimeSource clock) {
-  server.Get(R"(/time\.php)", Serve(book, [clock](auto&, auto&) { return clock().ToServerTime(); }));
-  server.Get(R"(/id/getID\.php)", Serve(book, NewID));
-  server.Get(R"(/Brasswick/Daily/getDailyScoresWithReplay\.php)", Serve(book, DailyList));
-  server.Get(R"(/Brasswick/Daily/getUserScore\.php)", Serve(book, OwnDailyScore));
-  server.Post(R"(/Brasswick/Daily/uploadDailyScoreWithReplay\.php)", Serve(book, UploadDaily));
-  server.Get(R"(/Brasswick/contracts/getHighscores\.php)", Serve(book, ContractList));
-  server.Post(R"(/Brasswick/contracts/uploadContractScoreWithReplay\.php)", Serve(book, UploadContract));
+void AddScoreRoutes(Routes& routes, ScoreBook& book, const ServerLimits& limits, TimeSource clock) {
+  const auto today = [clock](auto page) { return [page, clock](auto& fields) { return page(fields, clock()); }; };
+  const auto bound = [&book](auto page) { return std::bind_front(page, std::ref(book)); };
+  routes.Get("/time.php", Serve([clock](auto&) { return clock().ToServerTime(); }));
+  routes.Get("/id/getID.php", NewIDs(book, std::make_shared<IDBudget>(limits.idBurst, limits.idsPerMinute, clock)));
+  routes.Get("/Brasswick/Daily/getDailyScoresWithReplay.php", Serve(bound(DailyList)));
+  routes.Get("/Brasswick/Daily/getUserScore.php", Serve(bound(OwnDailyScore)));
+  routes.Post("/Brasswick/Daily/uploadDailyScoreWithReplay.php", Serve(today(bound(UploadDaily))));
+  routes.Get("/Brasswick/contracts/getHighscores.php", Serve(bound(ContractList)));
+  routes.Post("/Brasswick/contracts/uploadContractScoreWithReplay.php", Serve(today(bound(UploadContract))));
 }
 
 }  // namespace bw

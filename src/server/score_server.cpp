@@ -2,6 +2,7 @@
 
 #include "server/http_listener.h"
 #include "server/public_files.h"
+#include "server/routes.h"
 #include "server/score_book.h"
 #include "server/score_routes.h"
 
@@ -9,14 +10,18 @@ namespace bw {
 
 struct ScoreServer::Parts {
   ScoreBook book;
+  Routes routes;
   // Last, so that it stops before the book closes.
-  HttpListener listener;
+  std::optional<HttpListener> listener;
 };
 
 ScoreServer::ScoreServer(const ScoreServerOptions& options) : parts_(new Parts{ScoreBook(options.database)}) {
-  AddScoreRoutes(parts_->listener.routes(), parts_->book, options.clock);
-  AddPublicFiles(parts_->listener.routes(), options.publicFolder);
-  address_ = parts_->listener.Listen(options.host, options.port);
+  AddScoreRoutes(parts_->routes, parts_->book, options.limits, options.clock);
+  parts_->routes.Otherwise(PublicFiles(options.publicFolder));
+  const auto answer = [routes = &parts_->routes](const HttpRequest& request, HttpResponse& response) {
+    routes->Answer(request, response);
+  };
+  address_ = parts_->listener.emplace(options.limits, options.proxy, answer).Listen(options.host, options.port);
 }
 
 ScoreServer::~ScoreServer() = default;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/platform/calendar.h"
+#include "server/server_limits.h"
 
 namespace bw {
 
@@ -17,6 +18,9 @@ struct ScoreServerOptions {
   std::filesystem::path publicFolder;
   // Called from the server's own threads.
   TimeSource clock = SystemUtcNow;
+  ServerLimits limits;
+  // The address of a reverse proxy whose forwarded addresses are believed. Empty for none.
+  std::string proxy;
 };
 
 // Serves the time, user IDs, the daily and contract lists and the public files, on threads of its own, for as long as

@@ -11,7 +11,10 @@
 #include "engine/core/strings.h"
 #include "engine/platform/files.h"
 #include "engine/platform/url.h"
+#include "fixtures/raw_connection.h"
+#include "fixtures/server_program.h"
 #include "fixtures/temp_folder.h"
+#include "server/client_address.h"
 
 namespace bw {
 namespace {
@@ -72,9 +75,13 @@ struct Client {
 
 class ScoreServerTest : public testing::Test {
  protected:
+  // Enough for a crowd on one address.
+  static constexpr ServerLimits kLimits{.connectionsPerAddress = 200, .idBurst = 1000};
+
   TempFolder folder;
+  std::atomic<DateTime> now = DateTime(2026, 3, 7, 23, 59, 58);
   ScoreServer server{
-      {.database = folder.path() / "scores.db", .clock = [] { return DateTime(2026, 3, 7, 23, 59, 58); }}};
+      {.database = folder.path() / "scores.db", .clock = [this] { return now.load(); }, .limits = kLimits}};
   Client client{server.address()};
 };
 
@@ -180,6 +187,156 @@ TEST_F(ScoreServerTest, DoesNotShareItsPort) {
   EXPECT_THROW(ScoreServer({.port = port, .database = folder.path() / "other.db"}), std::runtime_error);
 }
 
+TEST_F(ScoreServerTest, TakesRunsOnlyForDaysNearItsOwnButListsAnyDay) {
+  const std::string id = client.NewID();
+  // Its day is 7 March: a daily run may have begun the day before, and a contract in a time zone far from UTC.
+  const std::vector<std::tuple<const char*, std::string, bool>> uploads{
+      {kDailyUpload, "2026-3-6", true},    {kDailyUpload, "2026-3-8", true},     {kDailyUpload, "2026-3-5", false},
+      {kDailyUpload, "2026-3-9", false},   {kDailyUpload, "9999-12-31", false},  {kContractUpload, "2026-3-5", true},
+      {kContractUpload, "2026-3-9", true}, {kContractUpload, "2026-3-4", false}, {kContractUpload, "2026-3-10", false},
+      {kContractUpload, "1000-1-1", false}};
+  for (const auto& [path, date, isTaken] : uploads) {
+    const httplib::Response reply = client.Upload(path, id, 5, 1, {{"date", date}});
+    EXPECT_EQ(reply.status, isTaken ? 200 : 400) << path << ' ' << date;
+    if (!isTaken) EXPECT_THAT(reply.body, HasSubstr("date must be within")) << date;
+
+    const std::vector<std::string> day = Split(date, '-');
+    const std::string query = fmt::format("?year={}&month={}&day={}", day[0], day[1], day[2]);
+    const std::string list = path == std::string(kDailyUpload)
+                                 ? "/Brasswick/Daily/getDailyScoresWithReplay.php" + query
+                                 : "/Brasswick/contracts/getHighscores.php" + query + "&thiefid=10";
+    EXPECT_EQ(client.Get(list).body.find(R"("rank")") != std::string::npos, isTaken) << list;
+  }
+}
+
+TEST_F(ScoreServerTest, RefusesAnOversizedHeadAndClosesTheConnection) {
+  const auto request = [](const std::string& target, int headers, std::size_t headerSize) {
+    std::string head = fmt::format("GET {} HTTP/1.1\r\nHost: a\r\n", target);
+    for (int i = 0; i < headers; ++i) head += fmt::format("X-{}: {}\r\n", i, std::string(headerSize, 'a'));
+    return head + "\r\n";
+  };
+  const std::vector<std::tuple<std::string, std::string, std::string>> cases{
+      {"the most headers", request("/time.php", 99, 10), "HTTP/1.1 200"},
+      {"the longest header", request("/time.php", 1, 8000), "HTTP/1.1 200"},
+      {"the longest head", request("/time.php", 8, 7900), "HTTP/1.1 200"},
+      {"too many headers", request("/time.php", 100, 10), "HTTP/1.1 431"},
+      {"a header too long", request("/time.php", 1, 9000), "HTTP/1.1 431"},
+      {"a head too long", request("/time.php", 9, 7900), "HTTP/1.1 431"},
+      {"far too long a head", request("/time.php", 100, 7900), "HTTP/1.1 431"},
+      {"a first line too long", request("/time.php?" + std::string(9000, 'a'), 0, 0), "HTTP/1.1 400"},
+      {"far too long a first line", request("/" + std::string(1 << 20, 'a'), 0, 0), "HTTP/1.1 41"}};
+  for (const auto& [name, bytes, answer] : cases) {
+    RawConnection connection(server.address());
+    connection.Send(bytes);
+    // A reply that leaves the connection open is followed by silence.
+    const auto patience = answer == "HTTP/1.1 200" ? std::chrono::milliseconds(300) : std::chrono::seconds(2);
+    EXPECT_THAT(connection.Receive(patience), testing::StartsWith(answer)) << name;
+    EXPECT_EQ(answer == "HTTP/1.1 200" || connection.IsClosed(std::chrono::seconds(2)), true) << name;
+  }
+}
+
+TEST(ScoreServerIDs, GivesEachAddressAFewAMinuteAndNoneForAHead) {
+  const TempFolder folder;
+  std::atomic<DateTime> now = DateTime(2026, 3, 7);
+  const ScoreServer server({.database = folder.path() / "scores.db",
+                            .clock = [&now] { return now.load(); },
+                            .limits = {.idBurst = 2, .idsPerMinute = 3}});
+  const auto ask = [&](const std::string& from, const std::string& method = "GET") {
+    return Exchange(server.address(), method + " /id/getID.php HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n", from);
+  };
+  EXPECT_THAT(ask("127.0.0.1", "HEAD"), testing::StartsWith("HTTP/1.1 405"));
+  EXPECT_THAT(ask("127.0.0.1"), testing::StartsWith("HTTP/1.1 200"));
+  EXPECT_THAT(ask("127.0.0.1"), testing::StartsWith("HTTP/1.1 200"));
+  EXPECT_THAT(ask("127.0.0.1"), testing::AllOf(testing::StartsWith("HTTP/1.1 429"), HasSubstr("Retry-After: 20\r\n")));
+  EXPECT_THAT(ask("127.0.0.2"), testing::StartsWith("HTTP/1.1 200"));
+  now = now.load() + std::chrono::seconds(19);
+  EXPECT_THAT(ask("127.0.0.1"), HasSubstr("Retry-After: 1\r\n"));
+  now = now.load() + std::chrono::seconds(1);
+  EXPECT_THAT(ask("127.0.0.1"), testing::StartsWith("HTTP/1.1 200"));
+}
+
+TEST(ScoreServerIDs, CountAForwardedAddressOnlyFromTheProxy) {
+  const TempFolder folder;
+  const ScoreServer server({.database = folder.path() / "scores.db",
+                            .clock = [] { return DateTime(2026, 3, 7); },
+                            .limits = {.idBurst = 1},
+                            .proxy = "127.0.0.9"});
+  const auto ask = [&](const std::string& from, const std::string& forwarded) {
+    return Exchange(server.address(),
+                    "GET /id/getID.php HTTP/1.1\r\nConnection: close\r\nX-Forwarded-For: " + forwarded + "\r\n\r\n",
+                    from)
+        .substr(0, 12);
+  };
+  // What the proxy adds comes last; what came before it is the client's own word.
+  EXPECT_EQ(ask("127.0.0.9", "203.0.113.1"), "HTTP/1.1 200");
+  EXPECT_EQ(ask("127.0.0.9", "203.0.113.2, 203.0.113.1"), "HTTP/1.1 429");
+  EXPECT_EQ(ask("127.0.0.9", "203.0.113.1, 203.0.113.2"), "HTTP/1.1 200");
+  EXPECT_EQ(ask("127.0.0.1", "203.0.113.3"), "HTTP/1.1 200");
+  EXPECT_EQ(ask("127.0.0.1", "203.0.113.4"), "HTTP/1.1 429");
+}
+
+TEST(ClientKey, CountsAnIPv6NetworkAsOneHouseholdAndAnIPv4AddressAsItself) {
+  const auto keyOf = [](const std::string& address) { return ClientKey(AddressText(address)); };
+  EXPECT_EQ(keyOf("203.0.113.5"), "203.0.113.5");
+  EXPECT_EQ(keyOf("::ffff:203.0.113.5"), "203.0.113.5");
+  EXPECT_EQ(keyOf("[2001:db8:1:2:3:4:5:6]"), "2001:db8:1:2::/64");
+  EXPECT_EQ(keyOf("2001:db8:1:2:ffff::1"), "2001:db8:1:2::/64");
+  EXPECT_EQ(keyOf("2001:db8:1:3::1"), "2001:db8:1:3::/64");
+  EXPECT_EQ(keyOf("203.0.113.5:80"), "");
+  EXPECT_EQ(keyOf("somewhere"), "");
+}
+
+TEST(ScoreServerConnections, CutsOffSlowClientsAndAnswersOthersMeanwhile) {
+  const TempFolder folder;
+  const ScoreServer server({.database = folder.path() / "scores.db",
+                            .limits = {.requestSeconds = 1, .idleSeconds = 1, .connectionsPerAddress = 3}});
+  std::vector<RawConnection> slow;
+  for (int i = 0; i < 60; ++i) slow.emplace_back(server.address(), fmt::format("127.0.1.{}", 1 + i / 3));
+  RawConnection idle(server.address(), "127.0.2.1");
+  ASSERT_TRUE(idle.Send("GET /time.php HTTP/1.1\r\nHost: a\r\n\r\n"));
+  EXPECT_THAT(idle.Receive(std::chrono::milliseconds(100)), testing::StartsWith("HTTP/1.1 200"));
+
+  // Each byte comes well within the idle limit, but the request as a whole takes too long.
+  const std::string trickle = "GET /time.php HTTP/1.1\r\nX-Slow: aaaaaaaaaaaaaaa";
+  int answered = 0;
+  for (const char byte : trickle) {
+    for (RawConnection& connection : slow) connection.Send(std::string(1, byte));
+    answered += Exchange(server.address(), "GET /time.php HTTP/1.1\r\nConnection: close\r\n\r\n", "127.0.3.1")
+                    .starts_with("HTTP/1.1 200");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(answered, static_cast<int>(trickle.size()));
+  EXPECT_TRUE(std::ranges::all_of(slow, [](RawConnection& each) { return each.IsClosed(std::chrono::seconds(2)); }));
+  EXPECT_TRUE(idle.IsClosed(std::chrono::seconds(2)));
+
+  std::vector<RawConnection> crowd;
+  for (int i = 0; i < 4; ++i) crowd.emplace_back(server.address(), "127.0.4.1");
+  // They may be taken in any order, and each is closed once it has idled for a second.
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  const auto isClosed = [](RawConnection& each) { return each.IsClosed(std::chrono::milliseconds(0)); };
+  EXPECT_EQ(std::ranges::count_if(crowd, isClosed), 1);
+}
+
+TEST(ScoreServerConnections, ServeNoMoreAtOnceThanTheirLimitInAllAndTheRestInTurn) {
+  const TempFolder folder;
+  const ScoreServer server({.database = folder.path() / "scores.db", .limits = {.connections = 8}});
+  std::vector<RawConnection> crowd;
+  for (int i = 0; i < 12; ++i) {
+    crowd.emplace_back(server.address(), fmt::format("127.0.5.{}", 1 + i));
+    crowd.back().Send("GET /time.php HTTP/1.1\r\nHost: a\r\n\r\n");
+  }
+  std::vector<RawConnection> waiting;
+  for (RawConnection& each : crowd) {
+    if (each.Receive(std::chrono::milliseconds(100)).empty()) waiting.push_back(std::move(each));
+  }
+  EXPECT_GE(waiting.size(), 4u);
+  crowd.clear();
+  // Each answer is followed by the silence of a connection kept alive.
+  for (RawConnection& each : waiting) {
+    EXPECT_THAT(each.Receive(std::chrono::milliseconds(500)), testing::StartsWith("HTTP/1.1 200"));
+  }
+}
+
 TEST(PublicFiles, ComeWithAnETagAndNeverFromOutsideTheFolder) {
   const TempFolder folder;
   const auto shown = folder.path() / "public", secret = folder.path() / "public-not" / "secret";
@@ -192,7 +349,8 @@ TEST(PublicFiles, ComeWithAnETagAndNeverFromOutsideTheFolder) {
   EXPECT_EQ(client.Get("/promo.json", known).status, 304);
   ASSERT_TRUE(WriteFile(shown / "promo.json", "two"));
   EXPECT_EQ(client.Get("/promo.json", known).body, "two");
-  EXPECT_EQ(client.Get("/promo.json", {{"Range", "bytes=0-,0-,0-"}}).status, 400);
+  // Ranges are not served, so repeating one makes no long answer.
+  EXPECT_EQ(client.Get("/promo.json", {{"Range", "bytes=0-,0-,0-"}}).body, "two");
   for (const std::string& target :
        std::vector<std::string>{"/../public-not/secret", "/%2e%2e/scores.db", "/link", "/" + secret.string(),
                                 "/promo.json%00.png", "/", "/" + std::string(8000, 'a')}) {
@@ -200,51 +358,19 @@ TEST(PublicFiles, ComeWithAnETagAndNeverFromOutsideTheFolder) {
   }
 }
 
-// The real program, on any free port.
-class ServerProcess {
- public:
-  explicit ServerProcess(const std::filesystem::path& database) {
-    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("brasswick-server");
-    int ends[2];
-    id_ = pipe(ends) == 0 ? fork() : -1;
-    if (id_ < 0) throw std::runtime_error("cannot start the server");
-    if (id_ == 0) {
-      dup2(ends[1], STDOUT_FILENO);
-      _exit(execl(program.c_str(), program.c_str(), "--listen", ":0", "--db", database.c_str(), nullptr));
-    }
-    close(ends[1]);
-    std::string line;
-    for (char next = 0; read(ends[0], &next, 1) == 1 && next != '\n';) line += next;
-    close(ends[0]);
-    client.address = Split(line, ' ').back();
-  }
-  ~ServerProcess() {
-    if (id_ > 0) Stop(SIGKILL);
-  }
-
-  int Stop(int signal) {
-    int status = 0;
-    kill(id_, signal);
-    waitpid(std::exchange(id_, 0), &status, 0);
-    return status;
-  }
-
-  Client client;
-
- private:
-  pid_t id_ = 0;
-};
-
 TEST(ServerProgram, KeepsAnAcknowledgedUploadThroughAKillAndStopsCleanly) {
   const TempFolder folder;
-  ServerProcess first(folder.path() / "scores.db");
-  EXPECT_THAT(first.client.address, testing::StartsWith("http://127.0.0.1:"));
-  const std::string id = first.client.NewID();
-  ASSERT_EQ(first.client.Upload(kDailyUpload, id, 42, 7).status, 200);
+  ServerProgram first(folder.path() / "scores.db");
+  EXPECT_THAT(first.address(), testing::StartsWith("http://127.0.0.1:"));
+  const std::string id = Client{first.address()}.NewID();
+  const DateTime today = SystemUtcNow();
+  ASSERT_EQ(Client{first.address()}.Upload(kDailyUpload, id, 42, 7, {{"date", today.ToServerDate()}}).status, 200);
   first.Stop(SIGKILL);
 
-  ServerProcess second(folder.path() / "scores.db");
-  EXPECT_THAT(second.client.DailyRows(kOwnScore + id), ElementsAre("1 Wren 42/7"));
+  ServerProgram second(folder.path() / "scores.db");
+  const std::string ownScore = fmt::format("/Brasswick/Daily/getUserScore.php?year={}&month={}&day={}&id={}",
+                                           today.year(), today.month(), today.day(), id);
+  EXPECT_THAT(Client{second.address()}.DailyRows(ownScore), ElementsAre("1 Wren 42/7"));
   EXPECT_EQ(second.Stop(SIGTERM), 0);
 }
 

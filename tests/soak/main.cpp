@@ -33,6 +33,7 @@ const std::vector<Trial> kTrials{
     {"gestures", MakeGestures, 200'000, 500},
     {"kills", KillPlayers, 200, 10},
     {"full-disk", FillDisk, 8, 1},
+    {"server-siege", BesiegeServer, 40, 2},
 #ifdef BRASSWICK_FUZZ
     {"fuzz-readers", FuzzReaders, 400'000, 100'000},
     {"fuzz-records", FuzzRecords, 1000, 25},

@@ -22,6 +22,8 @@ Tally PlayHeists(const Batch& batch);
 Tally MakeGestures(const Batch& batch);
 Tally KillPlayers(const Batch& batch);
 Tally FillDisk(const Batch& batch);
+// Each of `count` rounds plays every attack once, against one server program.
+Tally BesiegeServer(const Batch& batch);
 
 // Only in a build with BRASSWICK_FUZZ. They end the process themselves.
 Tally FuzzReaders(const Batch& batch);

@@ -1,3 +1,4 @@
+#include "engine/core/strings.h"
 #include "engine/ui/dialogs.h"
 #include "game/frontend/daily/daily_result_menu_controller.h"
 #include "game/shell/main_screen.h"
@@ -121,6 +122,25 @@ TEST_F(Daily, AFailedStartLeavesTheMenuUsableAndReopensTheDay) {
       Mend();
     }
   }
+}
+
+TEST_F(Daily, AServerOutOfNewIDsForNowIsAskedAgainAtTheNextStart) {
+  OpenMainMenu();
+  // Others at this address have had all the new IDs that it may have for now.
+  for (int asked = 0; asked < 10 && ParseInt(server.IssueID()); ++asked) {
+  }
+  game->PressWhenReady("Daily");
+  game->Wait(1);
+  ASSERT_EQ(server.Requests("getID").back().answeredWith, 429);
+  EXPECT_TRUE(Driver::FindButton("Map"));
+  EXPECT_FALSE(Dialogs::Current().isBusy());
+  EXPECT_EQ(Prefs().GetString(pref::kUserID), "");
+
+  serverNow = serverNow.load() + std::chrono::minutes(1);
+  game->PressWhenReady("Daily");
+  MenuPlayer(*game).GiveName("Wren");
+  game->WaitForScene(scene::kGame);
+  EXPECT_NE(Prefs().GetString(pref::kUserID), "");
 }
 
 TEST_F(Daily, TheScoresMenuReportsEveryBadServerAndStillCloses) {

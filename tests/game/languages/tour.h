@@ -39,7 +39,8 @@ class Tour : public GameTest, public testing::WithParamInterface<Language> {
 
   std::pair<int, int> screen;
   std::set<std::string> read;
-  ScriptedServer server{{.clock = [] { return DriverOptions().now; }}};
+  // Every name menu that it opens has a new ID, all for one address at one moment.
+  ScriptedServer server{{.clock = [] { return DriverOptions().now; }, .limits = {.idBurst = 100}}};
   // A card's texts have the same box on every screen, so the long rows of cards are gone through only once.
   bool isThorough = true;
 

@@ -55,7 +55,8 @@ class ScoreClientTest : public GameTest {
   }
   static std::string Backup() { return Prefs().GetString(pref::kContractHighscoreBackup); }
 
-  ScriptedServer server;
+  // On the day of the runs, which it takes only then.
+  ScriptedServer server{{.clock = [] { return kDay; }}};
   const std::string id = server.IssueID();
 };
 

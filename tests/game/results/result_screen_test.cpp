@@ -70,6 +70,11 @@ class ResultScreen : public GameTest {
   }
 };
 
+// A server whose day is the game's, which it takes runs for.
+ScoreServerOptions OnTheGamesDay() {
+  return {.clock = [] { return DriverOptions().now; }};
+}
+
 const HeistChoice kDaily{.mode = GameMode::Daily};
 const HeistChoice kContract{.mode = GameMode::Contract, .thief = ContractThief{9}};
 
@@ -184,7 +189,7 @@ TEST_F(ResultScreen, CountsThatAreStoredAtTheirLimitStayThere) {
 
 TEST_F(ResultScreen, AWonOnlineRunIsUploadedAndRanked) {
   for (const HeistChoice& choice : {kDaily, kContract}) {
-    ScriptedServer server;
+    ScriptedServer server(OnTheGamesDay());
     JoinServer(server, choice);
     Win();
     AwaitExits();
@@ -196,7 +201,7 @@ TEST_F(ResultScreen, AWonOnlineRunIsUploadedAndRanked) {
 }
 
 TEST_F(ResultScreen, ALongContractListShowsItsTopAndThePlayersRank) {
-  ScriptedServer server;
+  ScriptedServer server(OnTheGamesDay());
   JoinServer(server, kContract);
   ContractDataObject list;
   std::vector<ContractHighscore>& rows = list.contractData.contractHighscores;
@@ -224,7 +229,7 @@ TEST_F(ResultScreen, EveryServerFaultIsToldAndLeavesTheExitsOpen) {
                           {list, ServerFault::Html, "error.highscores.empty"},
                           {list, ServerFault::CutOffJson, "error.highscores.empty"}}) {
       SCOPED_TRACE(testing::Message() << ToString(choice.mode) << " " << c.page << " " << c.fault);
-      ScriptedServer server;
+      ScriptedServer server(OnTheGamesDay());
       JoinServer(server, choice);
       server.Break(c.page, c.fault);
       Win();

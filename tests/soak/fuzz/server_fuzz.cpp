@@ -4,6 +4,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/core/strings.h"
 #include "fixtures/temp_folder.h"
 #include "server/score_server.h"
@@ -45,6 +48,18 @@ std::string BodyOf(const std::string& message) {
   return end == std::string::npos ? "" : message.substr(end + kEndOfHead.size());
 }
 
+// The server keeps the connection open after its answer, so the answer's own length tells when it is whole.
+bool IsWhole(const std::string& reply) {
+  const std::size_t end = reply.find(kEndOfHead);
+  if (end == std::string::npos) return false;
+  std::string head = reply.substr(0, end);
+  std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::size_t length = head.find("\r\ncontent-length: ");
+  if (length == std::string::npos) return false;
+  const std::size_t body = ParseInt(Split(head.substr(length + 18), '\r').front()).value_or(0);
+  return reply.size() >= end + kEndOfHead.size() + body;
+}
+
 std::string Exchange(const ScoreServer& server, const std::string& input, int patienceMilliseconds = -1) {
   const std::string request = Replace(input, kLength, std::to_string(BodyOf(input).size()));
   const int port = std::stoi(Split(server.address(), ':').back());
@@ -58,7 +73,9 @@ std::string Exchange(const ScoreServer& server, const std::string& input, int pa
   if (pollfd watched{line, POLLIN}; poll(&watched, 1, patienceMilliseconds) == 0) shutdown(line, SHUT_WR);
   std::string reply;
   std::array<char, 4096> piece;
-  for (ssize_t size = 0; (size = read(line, piece.data(), piece.size())) > 0;) reply.append(piece.data(), size);
+  for (ssize_t size = 0; !IsWhole(reply) && (size = read(line, piece.data(), piece.size())) > 0;) {
+    reply.append(piece.data(), size);
+  }
   close(line);
   return reply;
 }
@@ -67,7 +84,10 @@ std::string Exchange(const ScoreServer& server, const std::string& input, int pa
 
 Tally FuzzServer(const Batch& batch) {
   const TempFolder folder;
-  const ScoreServer server({.database = folder.path() / "scores.db", .publicFolder = folder.path()});
+  // On the day of the samples' uploads.
+  const ScoreServer server({.database = folder.path() / "scores.db", .publicFolder = folder.path(), .clock = [] {
+                              return DateTime(2026, 12, 17, 12);
+                            }});
   const std::vector<std::string> samples = Samples(BodyOf(Exchange(server, Get("/id/getID.php"))));
   for (const std::string& sample : samples) {
     const std::string reply = Exchange(server, sample);
@@ -76,7 +96,8 @@ Tally FuzzServer(const Batch& batch) {
   }
   const auto run = [&server](const std::string& input) {
     const std::string reply = Exchange(server, input, 5);
-    if (reply.starts_with("HTTP/1.1 5")) throw std::runtime_error("the server failed: " + reply);
+    // A 505 for a made-up version is an answer; a 500 is a failure.
+    if (reply.starts_with("HTTP/1.1 500")) throw std::runtime_error("the server failed: " + reply);
   };
   const auto mutate = [](std::string& input, std::mt19937& dice) {
     (dice() % 4 ? MutateBytes : MutateJson)(input, dice);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "server/http_exchange.h"
+
+namespace bw {
+
+// Which page answers a request, by its method and its path. A HEAD is answered as a GET, without the body.
+class Routes {
+ public:
+  void Get(const std::string& path, HttpHandler page) { pages_[{"GET", path}] = std::move(page); }
+  void Post(const std::string& path, HttpHandler page) { pages_[{"POST", path}] = std::move(page); }
+  // For a GET of any other path.
+  void Otherwise(HttpHandler page) { otherwise_ = std::move(page); }
+
+  void Answer(const HttpRequest& request, HttpResponse& response) const;
+
+ private:
+  std::map<std::pair<std::string, std::string>, HttpHandler> pages_;
+  HttpHandler otherwise_;
+};
+
+}  // namespace bw
