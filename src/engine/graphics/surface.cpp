@@ -82,12 +82,15 @@ Surface::Video::Video(Kind kind) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on: check DISPLAY or WAYLAND_DISPLAY");
 }
 
-Surface::Surface(Kind kind, const std::string& title, std::optional<glm::ivec2> screen)
+Surface::Surface(Kind kind, const std::string& title, std::optional<glm::ivec2> screen, const Meanwhile& meanwhile)
     : video_(kind),
       screen_(screen ? *screen : ScreenForDesktop()),
+      meanwhile_(meanwhile ? std::async(std::launch::async, meanwhile, screen_) : std::future<void>()),
       window_(OpenWindow(kind, title, screen_)),
       renderer_(OpenRenderer(window_.get())),
-      painter_(renderer_.get()) {}
+      painter_(renderer_.get()) {
+  if (meanwhile_.valid()) meanwhile_.get();
+}
 
 Vec2 Surface::WindowSize() const {
   glm::ivec2 size;
