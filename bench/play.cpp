@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/scenes.h"
+#include "engine/graphics/graphics.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/window.h"
 #include "game/shell/data/heist_data_manager.h"
@@ -173,6 +174,12 @@ Rows MeasureFrames() {
           WholeFramesRow("the main menu", menu),
           {"a scene change, beyond its fades and waits", fmt::format("{:.0f} ms for the slowest", slowestChange),
            "under 200 ms", slowestChange < 200}};
+}
+
+Bitmap FirstPicture(glm::ivec2 screen) {
+  Driver game({.game = {.screenWidth = screen.x, .screenHeight = screen.y}});
+  game.Start();
+  return Graphics::Current().Screenshot();
 }
 
 Rows MeasureWindowless() {
