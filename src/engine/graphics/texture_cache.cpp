@@ -1,5 +1,6 @@
 #include "engine/graphics/texture_cache.h"
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -37,7 +38,27 @@ Bitmap WithMargin(Bitmap bitmap, int margin) {
 
 }  // namespace
 
-void TextureCache::Load(const std::vector<Request>& requests) {
+std::vector<TextureCache::Unpacked> TextureCache::Unpack(const std::vector<Request>& requests) {
+  std::vector<Unpacked> unpacked;
+  std::vector<Job> jobs;
+  for (const Request& request : requests) {
+    // Texts are drawn on the thread that made them.
+    if (!request.picture->isThreadSafe || std::ranges::count(unpacked, request, &Unpacked::request) > 0) continue;
+    unpacked.push_back({request, request.picture->shared_from_this(), {}});
+    jobs.push_back({request.picture, nullptr, PixelSize(request)});
+  }
+  Rasterize(jobs);
+  for (std::size_t i = 0; i < jobs.size(); ++i) unpacked[i].bitmap = std::move(jobs[i].bitmap);
+  return unpacked;
+}
+
+void TextureCache::Adopt(std::vector<Unpacked> unpacked) {
+  std::vector<Request> requests;
+  for (const Unpacked& one : unpacked) requests.push_back(one.request);
+  Load(requests, std::move(unpacked));
+}
+
+void TextureCache::Load(const std::vector<Request>& requests, std::vector<Unpacked> unpacked) {
   // A new picture may have the address of one that has gone.
   std::erase_if(entries_, [](const auto& entry) { return entry.second.picture.expired(); });
   std::vector<Job> jobs;
@@ -45,6 +66,11 @@ void TextureCache::Load(const std::vector<Request>& requests) {
     if (Find(request)) continue;
     Entry entry{request.picture->weak_from_this(), request.pixelsPerUnit, false, frame_};
     jobs.push_back({request.picture, &entries_.emplace(request.picture, std::move(entry))->second, PixelSize(request)});
+    const auto ahead = std::ranges::find(unpacked, request, &Unpacked::request);
+    if (ahead == unpacked.end()) continue;
+    jobs.back().bitmap = std::move(ahead->bitmap);
+    jobs.back().isUnpacked = true;
+    unpacked.erase(ahead);
   }
   std::ranges::sort(jobs, std::greater(), &Job::pixels);
   for (auto next = jobs.begin(); next != jobs.end();) {
@@ -60,7 +86,9 @@ void TextureCache::Load(const std::vector<Request>& requests) {
 }
 
 void TextureCache::Rasterize(std::span<Job> jobs) {
-  const auto run = [](Job& job) { job.bitmap = job.picture->Rasterize(job.size); };
+  const auto run = [](Job& job) {
+    if (!job.isUnpacked) job.bitmap = job.picture->Rasterize(job.size);
+  };
   std::atomic<std::size_t> next = 0;
   const auto share = [&] {
     for (std::size_t i = next++; i < jobs.size(); i = next++) {

@@ -26,12 +26,24 @@ class TextureCache {
   struct Request {
     const Picture* picture;
     float pixelsPerUnit;
+
+    friend bool operator==(const Request&, const Request&) = default;
+  };
+
+  // Pictures unpacked ahead, on any thread, for textures that are made later.
+  struct Unpacked {
+    Request request;
+    std::shared_ptr<const Picture> owner;
+    Bitmap bitmap;
   };
 
   explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+  static std::vector<Unpacked> Unpack(const std::vector<Request>& requests);
+  // Makes their textures.
+  void Adopt(std::vector<Unpacked> unpacked);
   // Makes the textures that are still missing, side by side.
-  void Load(const std::vector<Request>& requests);
+  void Load(const std::vector<Request>& requests) { Load(requests, {}); }
   // Only for what has been loaded in this frame.
   const Texture& Get(const Request& request);
   // Drops the longest unused textures beyond the budget.
@@ -55,10 +67,13 @@ class TextureCache {
     Entry* entry;
     glm::ivec2 size;
     Bitmap bitmap;
+    bool isUnpacked = false;
 
     std::size_t pixels() const { return static_cast<std::size_t>(size.x) * size.y; }
   };
 
+  // Takes the bitmaps of those unpacked.
+  void Load(const std::vector<Request>& requests, std::vector<Unpacked> unpacked);
   Entry* Find(const Request& request);
   static void Rasterize(std::span<Job> jobs);
   Texture Upload(Bitmap bitmap, int margin);
