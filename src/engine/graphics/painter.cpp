@@ -53,7 +53,9 @@ bool SnapToGrid(Quad& quad, Vec2 size) {
 void Painter::Paint(const DrawList& list, const Rect& viewport) {
   center_ = viewport.center();
   pixelsPerUnit_ = viewport.size().y / list.view().size().y;
-  textures_.Load(RequestsFor(list, pixelsPerUnit_));
+  const Requests requests = RequestsFor(list, pixelsPerUnit_);
+  textures_.Load(requests.shown);
+  textures_.LoadAhead(requests.ahead);
 
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -65,14 +67,14 @@ void Painter::Paint(const DrawList& list, const Rect& viewport) {
   textures_.EndFrame();
 }
 
-std::vector<TextureCache::Request> Painter::RequestsFor(const DrawList& list, float pixelsPerUnit) {
-  std::vector<TextureCache::Request> requests;
+Painter::Requests Painter::RequestsFor(const DrawList& list, float pixelsPerUnit) {
+  Requests requests;
   for (const DrawList::Batch& batch : list.batches()) {
-    if (batch.paint.picture) requests.push_back(RequestFor(batch.paint, pixelsPerUnit));
+    if (batch.paint.picture) requests.shown.push_back(RequestFor(batch.paint, pixelsPerUnit));
   }
-  // So a scene loads its art behind the overlay, and not in the middle of a swipe. A long list has too many texts.
+  // So that art is ready before it scrolls or unrolls into view. A long list has too many texts.
   for (const DrawList::Paint& paint : list.outOfSight()) {
-    if (paint.picture->isThreadSafe) requests.push_back(RequestFor(paint, pixelsPerUnit));
+    if (paint.picture->isThreadSafe) requests.ahead.push_back(RequestFor(paint, pixelsPerUnit));
   }
   return requests;
 }

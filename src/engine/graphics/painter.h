@@ -17,8 +17,11 @@ class Painter {
   // Fills `viewport`, in pixels of the output, with the list's view, and the rest with black.
   void Paint(const DrawList& list, const Rect& viewport);
   TextureCache& textures() { return textures_; }
-  // The textures that painting the list at that density needs.
-  static std::vector<TextureCache::Request> RequestsFor(const DrawList& list, float pixelsPerUnit);
+  // The textures that painting the list at that density needs, and those it would need if it were scrolled.
+  struct Requests {
+    std::vector<TextureCache::Request> shown, ahead;
+  };
+  static Requests RequestsFor(const DrawList& list, float pixelsPerUnit);
 
  private:
   static TextureCache::Request RequestFor(const DrawList::Paint& paint, float pixelsPerUnit);

@@ -69,7 +69,8 @@ std::vector<TextureCache::Unpacked> ReadyAlongside(const Surface::Meanwhile& mea
   meanwhile(screen);
   DrawList first;
   first.Collect();
-  return TextureCache::Unpack(Painter::RequestsFor(first, screen.y * scale / first.view().size().y));
+  const float pixelsPerUnit = screen.y * scale / first.view().size().y;
+  return TextureCache::Unpack(TextureCache::ToUnpack(Painter::RequestsFor(first, pixelsPerUnit).shown));
 }
 
 }  // namespace

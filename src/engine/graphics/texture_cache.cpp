@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -19,6 +20,8 @@ constexpr std::size_t kMostThreads = 4;
 constexpr std::size_t kPixelsPerThread = 200'000;
 // Pictures load in waves of about this many pixels, each in the memory that the last has left.
 constexpr std::size_t kPixelsPerWave = kMostThreads * kPixelsPerThread;
+// Of pictures unpacked ahead, about a millisecond's worth of textures.
+constexpr std::size_t kPixelsPerFrame = 300'000;
 
 glm::ivec2 PixelSize(const TextureCache::Request& request) {
   return glm::clamp(glm::round(request.picture->bounds.size() * request.pixelsPerUnit), 1.0f, kLongestSide);
@@ -38,15 +41,19 @@ Bitmap WithMargin(Bitmap bitmap, int margin) {
 
 }  // namespace
 
-std::vector<TextureCache::Unpacked> TextureCache::Unpack(const std::vector<Request>& requests) {
+std::vector<TextureCache::Unpacked> TextureCache::ToUnpack(const std::vector<Request>& requests) {
   std::vector<Unpacked> unpacked;
-  std::vector<Job> jobs;
   for (const Request& request : requests) {
     // Texts are drawn on the thread that made them.
     if (!request.picture->isThreadSafe || std::ranges::count(unpacked, request, &Unpacked::request) > 0) continue;
     unpacked.push_back({request, request.picture->shared_from_this(), {}});
-    jobs.push_back({request.picture, nullptr, PixelSize(request)});
   }
+  return unpacked;
+}
+
+std::vector<TextureCache::Unpacked> TextureCache::Unpack(std::vector<Unpacked> unpacked) {
+  std::vector<Job> jobs;
+  for (const Unpacked& one : unpacked) jobs.push_back({one.owner.get(), nullptr, PixelSize(one.request)});
   Rasterize(jobs);
   for (std::size_t i = 0; i < jobs.size(); ++i) unpacked[i].bitmap = std::move(jobs[i].bitmap);
   return unpacked;
@@ -54,23 +61,28 @@ std::vector<TextureCache::Unpacked> TextureCache::Unpack(const std::vector<Reque
 
 void TextureCache::Adopt(std::vector<Unpacked> unpacked) {
   std::vector<Request> requests;
-  for (const Unpacked& one : unpacked) requests.push_back(one.request);
-  Load(requests, std::move(unpacked));
+  for (Unpacked& one : unpacked) {
+    requests.push_back(one.request);
+    unpacked_.push_back(std::move(one));
+  }
+  Load(requests);
 }
 
-void TextureCache::Load(const std::vector<Request>& requests, std::vector<Unpacked> unpacked) {
+void TextureCache::Load(const std::vector<Request>& requests) {
   // A new picture may have the address of one that has gone.
   std::erase_if(entries_, [](const auto& entry) { return entry.second.picture.expired(); });
   std::vector<Job> jobs;
   for (const Request& request : requests) {
     if (Find(request)) continue;
+    // Waiting is quicker than unpacking it twice.
+    if (std::ranges::count(beingUnpacked_, request) > 0) TakeUnpacking();
     Entry entry{request.picture->weak_from_this(), request.pixelsPerUnit, false, frame_};
     jobs.push_back({request.picture, &entries_.emplace(request.picture, std::move(entry))->second, PixelSize(request)});
-    const auto ahead = std::ranges::find(unpacked, request, &Unpacked::request);
-    if (ahead == unpacked.end()) continue;
+    const auto ahead = std::ranges::find(unpacked_, request, &Unpacked::request);
+    if (ahead == unpacked_.end()) continue;
     jobs.back().bitmap = std::move(ahead->bitmap);
     jobs.back().isUnpacked = true;
-    unpacked.erase(ahead);
+    unpacked_.erase(ahead);
   }
   std::ranges::sort(jobs, std::greater(), &Job::pixels);
   for (auto next = jobs.begin(); next != jobs.end();) {
@@ -83,6 +95,41 @@ void TextureCache::Load(const std::vector<Request>& requests, std::vector<Unpack
       job.entry->texture = Upload(std::move(job.bitmap), job.picture->isOpaque ? 0 : 1);
     }
   }
+}
+
+void TextureCache::LoadAhead(const std::vector<Request>& requests) {
+  using namespace std::chrono_literals;
+  if (unpacking_.valid() && unpacking_.wait_for(0s) == std::future_status::ready) TakeUnpacking();
+  const auto isWanted = [&](const Unpacked& one) { return std::ranges::count(requests, one.request) > 0; };
+  std::erase_if(unpacked_, std::not_fn(isWanted));
+
+  // Making a texture takes the frame's own time, so only a few are made in each; and a wave is unpacked only once the
+  // last has become textures, so that the two never take memory together.
+  std::vector<Request> now, missing;
+  std::size_t nowPixels = 0, missingPixels = 0;
+  const auto add = [](std::vector<Request>& list, std::size_t& pixels, const Request& request) {
+    const glm::ivec2 size = PixelSize(request);
+    list.push_back(request);
+    pixels += static_cast<std::size_t>(size.x) * size.y;
+  };
+  for (const Request& request : requests) {
+    if (Find(request) || std::ranges::count(now, request) > 0 || std::ranges::count(missing, request) > 0) continue;
+    if (std::ranges::count(unpacked_, request, &Unpacked::request) > 0) {
+      if (nowPixels < kPixelsPerFrame) add(now, nowPixels, request);
+    } else if (missingPixels < kPixelsPerWave && std::ranges::count(beingUnpacked_, request) == 0) {
+      add(missing, missingPixels, request);
+    }
+  }
+  Load(now);
+  if (missing.empty() || unpacking_.valid() || !unpacked_.empty()) return;
+  beingUnpacked_ = std::move(missing);
+  unpacking_ = std::async(std::launch::async, Unpack, ToUnpack(beingUnpacked_));
+}
+
+void TextureCache::TakeUnpacking() {
+  if (!unpacking_.valid()) return;
+  for (Unpacked& one : unpacking_.get()) unpacked_.push_back(std::move(one));
+  beingUnpacked_.clear();
 }
 
 void TextureCache::Rasterize(std::span<Job> jobs) {
@@ -145,6 +192,7 @@ void TextureCache::EndFrame() {
 }
 
 void TextureCache::ReleaseUnused() {
+  unpacked_.clear();
   std::erase_if(entries_, [this](const auto& entry) { return entry.second.lastFrame + 1 < frame_; });
 }
 
