@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/bitmap.h"
+
 namespace bw::bench {
 
 // One line of the table.
@@ -23,6 +25,8 @@ Rows MeasureMinimised();
 // These let the bot play the same game in this process, in its window and with its sound.
 Rows MeasureMemory();
 Rows MeasureFrames();
+// What the game's first frame shows, drawn in this process.
+Bitmap FirstPicture(glm::ivec2 screen);
 // These need no display.
 Rows MeasureWindowless();
 Rows MeasureServer();

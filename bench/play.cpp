@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/scenes.h"
+#include "engine/graphics/graphics.h"
 #include "engine/platform/preference_store.h"
 #include "engine/platform/window.h"
 #include "game/shell/data/heist_data_manager.h"
@@ -71,11 +72,23 @@ Row OwnWorkRow(const FrameTimes& heist, const FrameTimes& menu) {
           "under 1 ms", std::max(inHeist, inMenu) < 1};
 }
 
-Row WholeFramesRow(const std::string& place, const FrameTimes& frames) {
-  const double usual = Percentile(frames.whole, 99), longest = Percentile(frames.whole, 100);
-  return {"whole frames at 720x1280 in " + place,
-          fmt::format("99th percentile {:.1f} ms, longest {:.0f} ms", usual, longest), "under 16.7 ms; none over 50 ms",
-          usual < 16.7 && longest <= 50};
+// How the player sees a scene, once it shows, and how long the change to it takes.
+struct SceneFrames {
+  FrameTimes frames;
+  double slowestChange = 0;
+};
+
+Row SceneRow(const std::string& name, const SceneFrames& scene) {
+  static const std::map<std::string, std::string> kPlaces{
+      {scene::kIntro, "the intro"},     {scene::kMain, "the main menu"},           {scene::kMap, "the map"},
+      {scene::kLessons, "the lessons"}, {scene::kGuildMaster, "the guild master"}, {scene::kHideout, "the hideout"},
+      {scene::kGame, "a heist"}};
+  const std::vector<double>& whole = scene.frames.whole;
+  const double usual = Percentile(whole, 99), longest = Percentile(whole, 100), change = scene.slowestChange;
+  return {fmt::format("frames at 720x1280 in {}, and the change to it", kPlaces.at(name)),
+          fmt::format("99th percentile {:.1f} ms, longest {:.0f} ms; {:.0f} ms beyond the change's fades and waits",
+                      usual, longest, change),
+          "under 16.7 ms; none over 33 ms; under 200 ms", usual < 16.7 && longest <= 33 && change < 200};
 }
 
 }  // namespace
@@ -133,24 +146,25 @@ Rows MeasureFrames() {
   FrameTimes current;
   Driver game({.audio = AudioMode::Device, .runFrame = [&](const auto& step) { current.Add(window, step); }});
   StartAsRegular(game);
-  game.WaitForScene(scene::kIntro);
 
-  std::map<std::string, FrameTimes> inScene;
-  double slowestChange = 0;
+  std::vector<std::string> order;
+  std::map<std::string, SceneFrames> inScene;
   const auto visit = [&](const std::function<void()>& enter, const std::function<void()>& stay) {
     current = {};
     enter();
     const double change = current.Delay();
-    slowestChange = std::max(slowestChange, change);
     const std::string name = scenes::ActiveName();
-    current = std::move(inScene[name]);
+    if (!inScene.contains(name)) order.push_back(name);
+    SceneFrames& scene = inScene[name];
+    scene.slowestChange = std::max(scene.slowestChange, change);
+    current = std::move(scene.frames);
     stay();
     fmt::print(
         stderr,
         "  {:<17} change {:3.0f} ms; frames: median {:4.1f}, 99th {:4.1f}, longest {:3.0f}; own work: 99th {:.2f}\n",
         name, change, Percentile(current.whole, 50), Percentile(current.whole, 99), Percentile(current.whole, 100),
         Percentile(current.own, 99));
-    inScene[name] = std::move(current);
+    scene.frames = std::move(current);
   };
   const auto lookAround = [&game] {
     for (const float way : {1.0f, -1.0f, -1.0f, 1.0f}) {
@@ -160,19 +174,22 @@ Rows MeasureFrames() {
     }
   };
 
-  visit([] {}, [&] { game.Wait(18); });
+  visit([&] { game.WaitForScene(scene::kIntro); }, [&] { game.Wait(18); });
   for (const char* name : {scene::kMain, scene::kMap, scene::kLessons, scene::kGuildMaster, scene::kHideout}) {
     visit([&] { game.GoToScene(name); }, lookAround);
   }
   for (int number = 0; number < kHeists; ++number) {
     visit([&] { EnterHeist(game, number); }, [&] { PlayHeist(game, number); });
   }
-  const FrameTimes &heist = inScene[scene::kGame], &menu = inScene[scene::kMain];
-  return {OwnWorkRow(heist, menu),
-          WholeFramesRow("a heist", heist),
-          WholeFramesRow("the main menu", menu),
-          {"a scene change, beyond its fades and waits", fmt::format("{:.0f} ms for the slowest", slowestChange),
-           "under 200 ms", slowestChange < 200}};
+  Rows rows{OwnWorkRow(inScene[scene::kGame].frames, inScene[scene::kMain].frames)};
+  for (const std::string& name : order) rows.push_back(SceneRow(name, inScene[name]));
+  return rows;
+}
+
+Bitmap FirstPicture(glm::ivec2 screen) {
+  Driver game({.game = {.screenWidth = screen.x, .screenHeight = screen.y}});
+  game.Start();
+  return Graphics::Current().Screenshot();
 }
 
 Rows MeasureWindowless() {

@@ -14,13 +14,17 @@ void Play(Options options) {
   RequireAssets();
   std::optional<glm::ivec2> screen;
   if (options.screenWidth > 0) screen = {options.screenWidth, options.screenHeight};
-  Window window("Brasswick", screen);
-  options.screenWidth = window.screenSize().x;
-  options.screenHeight = window.screenSize().y;
-
-  Program program(std::move(options), {.seed = std::random_device{}()});
-  program.Launch();
-  RunFrameLoop(program.app(), window);
+  // The game gets ready and runs its first frame while the window opens, so that the window shows that frame at
+  // once. Nothing of the game touches the window before then.
+  std::optional<Program> program;
+  Window window("Brasswick", screen, [&](glm::ivec2 size) {
+    options.screenWidth = size.x;
+    options.screenHeight = size.y;
+    program.emplace(std::move(options), Surroundings{.seed = std::random_device{}()});
+    program->Launch();
+    program->app().Step(0);
+  });
+  RunFrameLoop(program->app(), window);
 }
 
 }  // namespace

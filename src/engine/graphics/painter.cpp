@@ -53,15 +53,9 @@ bool SnapToGrid(Quad& quad, Vec2 size) {
 void Painter::Paint(const DrawList& list, const Rect& viewport) {
   center_ = viewport.center();
   pixelsPerUnit_ = viewport.size().y / list.view().size().y;
-  std::vector<TextureCache::Request> requests;
-  for (const DrawList::Batch& batch : list.batches()) {
-    if (batch.paint.picture) requests.push_back(RequestFor(batch.paint));
-  }
-  // So a scene loads its art behind the overlay, and not in the middle of a swipe. A long list has too many texts.
-  for (const DrawList::Paint& paint : list.outOfSight()) {
-    if (paint.picture->isThreadSafe) requests.push_back(RequestFor(paint));
-  }
-  textures_.Load(requests);
+  const Requests requests = RequestsFor(list, pixelsPerUnit_);
+  textures_.Load(requests.shown);
+  textures_.LoadAhead(requests.ahead);
 
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -73,19 +67,31 @@ void Painter::Paint(const DrawList& list, const Rect& viewport) {
   textures_.EndFrame();
 }
 
+Painter::Requests Painter::RequestsFor(const DrawList& list, float pixelsPerUnit) {
+  Requests requests;
+  for (const DrawList::Batch& batch : list.batches()) {
+    if (batch.paint.picture) requests.shown.push_back(RequestFor(batch.paint, pixelsPerUnit));
+  }
+  // So that art is ready before it scrolls or unrolls into view. A long list has too many texts.
+  for (const DrawList::Paint& paint : list.outOfSight()) {
+    if (paint.picture->isThreadSafe) requests.ahead.push_back(RequestFor(paint, pixelsPerUnit));
+  }
+  return requests;
+}
+
 // Densities come in doublings, so that a picture that grows or shrinks is not loaded anew at every step.
-TextureCache::Request Painter::RequestFor(const DrawList::Paint& paint) const {
+TextureCache::Request Painter::RequestFor(const DrawList::Paint& paint, float pixelsPerUnit) {
   // Larger pictures are small only in passing, and slow to load twice.
   constexpr float kLargestHalved = 512;
   const Vec2 size = paint.picture->bounds.size();
   const float scale = paint.magnification;
   const bool isHalved = scale <= 0.5f && std::max(size.x, size.y) <= kLargestHalved;
-  return {paint.picture, pixelsPerUnit_ * (isHalved ? 0.5f : scale <= 1.3f ? 1 : scale <= 2.6f ? 2 : 4)};
+  return {paint.picture, pixelsPerUnit * (isHalved ? 0.5f : scale <= 1.3f ? 1 : scale <= 2.6f ? 2 : 4)};
 }
 
 void Painter::PaintBatch(const DrawList::Batch& batch, const Quad* quads) {
   const DrawList::Paint& paint = batch.paint;
-  const Texture* texture = paint.picture ? &textures_.Get(RequestFor(paint)) : nullptr;
+  const Texture* texture = paint.picture ? &textures_.Get(RequestFor(paint, pixelsPerUnit_)) : nullptr;
   if (texture && !texture->handle) return;
 
   bool isSolid = !paint.additive && (!texture || paint.picture->isOpaque);

@@ -17,9 +17,14 @@ class Painter {
   // Fills `viewport`, in pixels of the output, with the list's view, and the rest with black.
   void Paint(const DrawList& list, const Rect& viewport);
   TextureCache& textures() { return textures_; }
+  // The textures that painting the list at that density needs, and those it would need if it were scrolled.
+  struct Requests {
+    std::vector<TextureCache::Request> shown, ahead;
+  };
+  static Requests RequestsFor(const DrawList& list, float pixelsPerUnit);
 
  private:
-  TextureCache::Request RequestFor(const DrawList::Paint& paint) const;
+  static TextureCache::Request RequestFor(const DrawList::Paint& paint, float pixelsPerUnit);
   void PaintBatch(const DrawList::Batch& batch, const DrawList::Quad* quads);
   void AddQuad(DrawList::Quad quad, const DrawList::Paint& paint, const Texture* texture);
   Vec2 ToPixels(Vec2 world) const { return center_ + Vec2{world.x, -world.y} * pixelsPerUnit_; }

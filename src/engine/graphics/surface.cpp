@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/draw_list.h"
 
 namespace bw {
 namespace {
@@ -37,12 +38,16 @@ glm::ivec2 ScreenForDesktop() {
   return kPortrait * std::max(1, static_cast<int>(ScaleToFit(kPortrait, RoomOnDesktop())));
 }
 
+// Of the window to the screen.
+float WindowScale(Surface::Kind kind, glm::ivec2 screen) {
+  return kind == Surface::Kind::Desktop ? std::min(1.0f, ScaleToFit(screen, RoomOnDesktop())) : 1;
+}
+
 SDL_Window* OpenWindow(Surface::Kind kind, const std::string& title, glm::ivec2 size) {
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
-  if (kind == Surface::Kind::Desktop) {
-    flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    size = glm::round(Vec2(size) * std::min(1.0f, ScaleToFit(size, RoomOnDesktop())));
-  }
+  const Uint32 flags = kind == Surface::Kind::Desktop
+                           ? SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI
+                           : SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+  size = glm::round(Vec2(size) * WindowScale(kind, size));
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
@@ -58,6 +63,16 @@ SDL_Renderer* OpenRenderer(SDL_Window* window) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer) Fail("cannot start OpenGL");
   return renderer;
+}
+
+// Readies what `meanwhile` stands for, and unpacks the pictures of its first frame for a window of that scale.
+std::vector<TextureCache::Unpacked> ReadyAlongside(const Surface::Meanwhile& meanwhile, glm::ivec2 screen,
+                                                   float scale) {
+  meanwhile(screen);
+  DrawList first;
+  first.Collect();
+  const float pixelsPerUnit = screen.y * scale / first.view().size().y;
+  return TextureCache::Unpack(TextureCache::ToUnpack(Painter::RequestsFor(first, pixelsPerUnit).shown));
 }
 
 }  // namespace
@@ -84,12 +99,17 @@ Surface::Video::Video(Kind kind) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display to open a window on: check DISPLAY or WAYLAND_DISPLAY");
 }
 
-Surface::Surface(Kind kind, const std::string& title, std::optional<glm::ivec2> screen)
+Surface::Surface(Kind kind, const std::string& title, std::optional<glm::ivec2> screen, const Meanwhile& meanwhile)
     : video_(kind),
       screen_(screen ? *screen : ScreenForDesktop()),
+      meanwhile_(meanwhile
+                     ? std::async(std::launch::async, ReadyAlongside, meanwhile, screen_, WindowScale(kind, screen_))
+                     : std::future<std::vector<TextureCache::Unpacked>>()),
       window_(OpenWindow(kind, title, screen_)),
       renderer_(OpenRenderer(window_.get())),
-      painter_(renderer_.get()) {}
+      painter_(renderer_.get()) {
+  if (meanwhile_.valid()) painter_.textures().Adopt(meanwhile_.get());
+}
 
 void Surface::SetIcon(std::string_view png) {
   // SDL wants straight alpha, as the file has it.

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <functional>
+#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,9 +17,12 @@ namespace bw {
 class Surface : public Service<Surface> {
  public:
   enum class Kind { Desktop, Offscreen };
+  using Meanwhile = std::function<void(glm::ivec2 screen)>;
 
-  // Without a `screen` size it picks one that suits the desktop. Throws std::runtime_error when it cannot open.
-  Surface(Kind kind, const std::string& title, std::optional<glm::ivec2> screen);
+  // Without a `screen` size it picks one that suits the desktop. Opening takes long, so `meanwhile` runs beside it,
+  // on another thread, given the screen's size; then the pictures of the World's frame are unpacked there too, for
+  // the first frame to show. Throws std::runtime_error when it cannot open, or what `meanwhile` threw.
+  Surface(Kind kind, const std::string& title, std::optional<glm::ivec2> screen, const Meanwhile& meanwhile = {});
 
   glm::ivec2 screen() const { return screen_; }
   // From a point of the window to a pixel of the screen, which it shows as large as fits.
@@ -45,6 +50,7 @@ class Surface : public Service<Surface> {
 
   Video video_;
   glm::ivec2 screen_;
+  std::future<std::vector<TextureCache::Unpacked>> meanwhile_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   Painter painter_;

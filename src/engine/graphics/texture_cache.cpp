@@ -1,6 +1,8 @@
 #include "engine/graphics/texture_cache.h"
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -18,6 +20,8 @@ constexpr std::size_t kMostThreads = 4;
 constexpr std::size_t kPixelsPerThread = 200'000;
 // Pictures load in waves of about this many pixels, each in the memory that the last has left.
 constexpr std::size_t kPixelsPerWave = kMostThreads * kPixelsPerThread;
+// Of pictures unpacked ahead, about a millisecond's worth of textures.
+constexpr std::size_t kPixelsPerFrame = 300'000;
 
 glm::ivec2 PixelSize(const TextureCache::Request& request) {
   return glm::clamp(glm::round(request.picture->bounds.size() * request.pixelsPerUnit), 1.0f, kLongestSide);
@@ -37,14 +41,48 @@ Bitmap WithMargin(Bitmap bitmap, int margin) {
 
 }  // namespace
 
+std::vector<TextureCache::Unpacked> TextureCache::ToUnpack(const std::vector<Request>& requests) {
+  std::vector<Unpacked> unpacked;
+  for (const Request& request : requests) {
+    // Texts are drawn on the thread that made them.
+    if (!request.picture->isThreadSafe || std::ranges::count(unpacked, request, &Unpacked::request) > 0) continue;
+    unpacked.push_back({request, request.picture->shared_from_this(), {}});
+  }
+  return unpacked;
+}
+
+std::vector<TextureCache::Unpacked> TextureCache::Unpack(std::vector<Unpacked> unpacked) {
+  std::vector<Job> jobs;
+  for (const Unpacked& one : unpacked) jobs.push_back({one.owner.get(), nullptr, PixelSize(one.request)});
+  Rasterize(jobs);
+  for (std::size_t i = 0; i < jobs.size(); ++i) unpacked[i].bitmap = std::move(jobs[i].bitmap);
+  return unpacked;
+}
+
+void TextureCache::Adopt(std::vector<Unpacked> unpacked) {
+  std::vector<Request> requests;
+  for (Unpacked& one : unpacked) {
+    requests.push_back(one.request);
+    unpacked_.push_back(std::move(one));
+  }
+  Load(requests);
+}
+
 void TextureCache::Load(const std::vector<Request>& requests) {
   // A new picture may have the address of one that has gone.
   std::erase_if(entries_, [](const auto& entry) { return entry.second.picture.expired(); });
   std::vector<Job> jobs;
   for (const Request& request : requests) {
     if (Find(request)) continue;
+    // Waiting is quicker than unpacking it twice.
+    if (std::ranges::count(beingUnpacked_, request) > 0) TakeUnpacking();
     Entry entry{request.picture->weak_from_this(), request.pixelsPerUnit, false, frame_};
     jobs.push_back({request.picture, &entries_.emplace(request.picture, std::move(entry))->second, PixelSize(request)});
+    const auto ahead = std::ranges::find(unpacked_, request, &Unpacked::request);
+    if (ahead == unpacked_.end()) continue;
+    jobs.back().bitmap = std::move(ahead->bitmap);
+    jobs.back().isUnpacked = true;
+    unpacked_.erase(ahead);
   }
   std::ranges::sort(jobs, std::greater(), &Job::pixels);
   for (auto next = jobs.begin(); next != jobs.end();) {
@@ -59,8 +97,45 @@ void TextureCache::Load(const std::vector<Request>& requests) {
   }
 }
 
+void TextureCache::LoadAhead(const std::vector<Request>& requests) {
+  using namespace std::chrono_literals;
+  if (unpacking_.valid() && unpacking_.wait_for(0s) == std::future_status::ready) TakeUnpacking();
+  const auto isWanted = [&](const Unpacked& one) { return std::ranges::count(requests, one.request) > 0; };
+  std::erase_if(unpacked_, std::not_fn(isWanted));
+
+  // Making a texture takes the frame's own time, so only a few are made in each; and a wave is unpacked only once the
+  // last has become textures, so that the two never take memory together.
+  std::vector<Request> now, missing;
+  std::size_t nowPixels = 0, missingPixels = 0;
+  const auto add = [](std::vector<Request>& list, std::size_t& pixels, const Request& request) {
+    const glm::ivec2 size = PixelSize(request);
+    list.push_back(request);
+    pixels += static_cast<std::size_t>(size.x) * size.y;
+  };
+  for (const Request& request : requests) {
+    if (Find(request) || std::ranges::count(now, request) > 0 || std::ranges::count(missing, request) > 0) continue;
+    if (std::ranges::count(unpacked_, request, &Unpacked::request) > 0) {
+      if (nowPixels < kPixelsPerFrame) add(now, nowPixels, request);
+    } else if (missingPixels < kPixelsPerWave && std::ranges::count(beingUnpacked_, request) == 0) {
+      add(missing, missingPixels, request);
+    }
+  }
+  Load(now);
+  if (missing.empty() || unpacking_.valid() || !unpacked_.empty()) return;
+  beingUnpacked_ = std::move(missing);
+  unpacking_ = std::async(std::launch::async, Unpack, ToUnpack(beingUnpacked_));
+}
+
+void TextureCache::TakeUnpacking() {
+  if (!unpacking_.valid()) return;
+  for (Unpacked& one : unpacking_.get()) unpacked_.push_back(std::move(one));
+  beingUnpacked_.clear();
+}
+
 void TextureCache::Rasterize(std::span<Job> jobs) {
-  const auto run = [](Job& job) { job.bitmap = job.picture->Rasterize(job.size); };
+  const auto run = [](Job& job) {
+    if (!job.isUnpacked) job.bitmap = job.picture->Rasterize(job.size);
+  };
   std::atomic<std::size_t> next = 0;
   const auto share = [&] {
     for (std::size_t i = next++; i < jobs.size(); i = next++) {
@@ -117,6 +192,7 @@ void TextureCache::EndFrame() {
 }
 
 void TextureCache::ReleaseUnused() {
+  unpacked_.clear();
   std::erase_if(entries_, [this](const auto& entry) { return entry.second.lastFrame + 1 < frame_; });
 }
 

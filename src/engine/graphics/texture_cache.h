@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <future>
 #include <map>
 #include <memory>
 #include <span>
@@ -26,12 +27,28 @@ class TextureCache {
   struct Request {
     const Picture* picture;
     float pixelsPerUnit;
+
+    friend bool operator==(const Request&, const Request&) = default;
+  };
+
+  // Pictures unpacked ahead, on any thread, for textures that are made later.
+  struct Unpacked {
+    Request request;
+    std::shared_ptr<const Picture> owner;
+    Bitmap bitmap;
   };
 
   explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+  // On the thread that owns the pictures. Unpack may run on any.
+  static std::vector<Unpacked> ToUnpack(const std::vector<Request>& requests);
+  static std::vector<Unpacked> Unpack(std::vector<Unpacked> unpacked);
+  // Makes their textures.
+  void Adopt(std::vector<Unpacked> unpacked);
   // Makes the textures that are still missing, side by side.
   void Load(const std::vector<Request>& requests);
+  // Unpacks those that are still missing on another thread, and makes textures of a few of them in each frame.
+  void LoadAhead(const std::vector<Request>& requests);
   // Only for what has been loaded in this frame.
   const Texture& Get(const Request& request);
   // Drops the longest unused textures beyond the budget.
@@ -55,16 +72,22 @@ class TextureCache {
     Entry* entry;
     glm::ivec2 size;
     Bitmap bitmap;
+    bool isUnpacked = false;
 
     std::size_t pixels() const { return static_cast<std::size_t>(size.x) * size.y; }
   };
 
   Entry* Find(const Request& request);
+  void TakeUnpacking();
   static void Rasterize(std::span<Job> jobs);
   Texture Upload(Bitmap bitmap, int margin);
 
   SDL_Renderer* renderer_;
   std::multimap<const Picture*, Entry> entries_;
+  // Unpacked, and waiting for Load.
+  std::vector<Unpacked> unpacked_;
+  std::future<std::vector<Unpacked>> unpacking_;
+  std::vector<Request> beingUnpacked_;
   std::uint64_t frame_ = 1;
 };
 

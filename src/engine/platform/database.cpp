@@ -39,13 +39,16 @@ void Database::Closer::operator()(sqlite3* connection) const { sqlite3_close(con
 
 void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-Database::Database(const std::filesystem::path& file, const char* schema) {
+Database::Database(const std::filesystem::path& file, const char* schema, Durability durability) {
   sqlite3* connection = nullptr;
   const int opened = sqlite3_open(file.c_str(), &connection);
   connection_.reset(connection);
   Check(opened);
   sqlite3_busy_timeout(connection, kBusyMilliseconds);
-  Execute("PRAGMA synchronous = FULL; PRAGMA journal_mode = WAL");
+  // With a write-ahead log, NORMAL leaves a commit in the system's cache, which a killed process cannot lose; only
+  // checkpoints wait for the disk. FULL waits at every commit.
+  Execute(durability == Durability::Kill ? "PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL"
+                                         : "PRAGMA synchronous = FULL; PRAGMA journal_mode = WAL");
   Verify();
   Transaction([&] { Execute(schema); });
 }

@@ -22,8 +22,8 @@ struct DatabaseError : std::runtime_error {
   bool isDamage;
 };
 
-// An SQLite file in which a finished write survives a kill or a power cut. Every failure throws DatabaseError.
-// For one thread at a time.
+// An SQLite file in which a finished write survives a kill, and by choice a power cut. Every failure throws
+// DatabaseError. For one thread at a time.
 class Database {
  public:
   using Value = std::variant<std::int64_t, double, std::string>;
@@ -31,9 +31,12 @@ class Database {
     std::int64_t Int(std::size_t column) const;
     const std::string& Text(std::size_t column) const;
   };
+  // What a finished write survives. A power cut can only lose the last writes of a file that survives a kill: it
+  // never damages it. A commit that survives a power cut waits for the disk, often for milliseconds.
+  enum class Durability { Kill, PowerCut };
 
   // Creates the file when there is none, checks all of it for damage, and runs `schema` as one transaction.
-  Database(const std::filesystem::path& file, const char* schema);
+  Database(const std::filesystem::path& file, const char* schema, Durability durability = Durability::PowerCut);
 
   // Runs one statement with its parameters bound, and answers its rows.
   std::vector<Row> Run(const std::string& sql, std::initializer_list<Value> parameters = {});

@@ -63,7 +63,7 @@ void GameServices::FinishSignIn() {
 
 Database& GameServices::Storage() {
   try {
-    if (!database_) database_ = std::make_unique<Database>(file_, kSchema);
+    if (!database_) database_ = std::make_unique<Database>(file_, kSchema, Database::Durability::Kill);
     return *database_;
   } catch (const DatabaseError& error) {
     // This try fails and says why; the next one starts afresh.

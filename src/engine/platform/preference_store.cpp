@@ -53,7 +53,7 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& dataFolder)
 PreferenceStore::~PreferenceStore() { Commit(); }
 
 void PreferenceStore::Open(const std::filesystem::path& file) {
-  auto database = std::make_unique<Database>(file, kSchema);
+  auto database = std::make_unique<Database>(file, kSchema, Database::Durability::Kill);
   values_.clear();
   for (const auto& row : database->Run("SELECT key, type, value FROM preferences")) values_[row.Text(0)] = FromRow(row);
   database_ = std::move(database);

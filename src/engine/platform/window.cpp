@@ -22,8 +22,9 @@ std::optional<Kind> KeyAction(const SDL_KeyboardEvent& key) {
 
 }  // namespace
 
-Window::Window(const std::string& title, std::optional<glm::ivec2> screen)
-    : surface_(std::make_unique<Surface>(Surface::Kind::Desktop, title, screen)) {
+Window::Window(const std::string& title, std::optional<glm::ivec2> screen,
+               const std::function<void(glm::ivec2 screen)>& meanwhile)
+    : surface_(std::make_unique<Surface>(Surface::Kind::Desktop, title, screen, meanwhile)) {
   // A missing one is reported by the read.
   if (const std::string icon = ReadAsset("icon.png"); !icon.empty()) surface_->SetIcon(icon);
 }

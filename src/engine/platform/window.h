@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
@@ -27,9 +28,11 @@ class Window {
     std::optional<bool> focus;
   };
 
-  // Without a `screen` size it is the tallest 9:16 that suits the desktop. Throws std::runtime_error, with a line for
-  // the player, when there is no display.
-  explicit Window(const std::string& title, std::optional<glm::ivec2> screen = {});
+  // Without a `screen` size it is the tallest 9:16 that suits the desktop. Opening takes long, so `meanwhile` runs
+  // beside it, on another thread, given the screen's size. Throws std::runtime_error, with a line for the player, when
+  // there is no display, or what `meanwhile` threw.
+  explicit Window(const std::string& title, std::optional<glm::ivec2> screen = {},
+                  const std::function<void(glm::ivec2 screen)>& meanwhile = {});
   ~Window();
 
   // For the Camera.

@@ -78,6 +78,7 @@ void SplashController::Start() {
 Routine SplashController::CoStart() {
   co_await Seconds{0.1f};
   if (Prefs().GetBool(pref::kGameActive)) {
+    titleCard->SetActive(false);
     Instantiate(BuildSleepingTown);
     Instantiate(BuildLoadSaveMenu);
   } else if (LoadManager::Instance->canLoad) {

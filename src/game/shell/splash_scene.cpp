@@ -14,6 +14,7 @@
 #include "game/shell/data/thief_data_manager.h"
 #include "game/shell/data/treasure_data_manager.h"
 #include "game/shell/fonts/fallback_font_manager.h"
+#include "game/shell/intro/title_view.h"
 #include "game/shell/load_manager.h"
 #include "game/shell/menu/widgets.h"
 #include "game/shell/splash_controller.h"
@@ -33,8 +34,11 @@ void AddManagers(GameObject& root) {
 void BuildSplashScene(GameObject& root) {
   Dialogs::Current().theme = {"panel", "button", "loadIndicator", style::kInk, style::kInk, style::kCream};
   // The controller wakes first, so that logging is off before the camera has its say.
-  GameObject& splash = root.AddChild("Splash").Add<SplashController>().gameObject();
-  splash.SetParent(AddSceneFrame(root), {0, 0, 0});
+  auto& controller = root.AddChild("Splash").Add<SplashController>();
+  controller.gameObject().SetParent(AddSceneFrame(root), {0, 0, 0});
+  // The first frame shows it while the rest loads.
+  controller.titleCard = root.AddChild("TitleCard");
+  BuildTitleCard(*controller.titleCard);
 
   BuildLoadManager(root.AddChild("LoadManager"));
   AddManagers<TextureManager, FallbackFontManager, AndroidBackButtonController>(root);

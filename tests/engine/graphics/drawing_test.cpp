@@ -1,4 +1,5 @@
 #include <sstream>
+#include <thread>
 
 #include "easel.h"
 #include "engine/graphics/draw_list.h"
@@ -137,10 +138,21 @@ TEST_F(Drawing, TexturesSuitTheScreenAndComeBackAfterARelease) {
   EXPECT_EQ(PixelAt(0, 0), kRed);
 }
 
-TEST_F(Drawing, ArtOutOfSightIsLoadedAhead) {
-  AddSprite(root, "red", {0, 100'000, 0});
+TEST_F(Drawing, ArtOutOfSightIsLoadedAheadAndShowsWhenItComesIntoSight) {
+  GameObject& early = AddSprite(root, "red", {0, 100'000, 0}).gameObject();
   Draw();
-  EXPECT_GT(TextureBytes(), 0u);
+  // Whether or not it has been unpacked by now.
+  early.localPosition = {0, 0, 0};
+  Draw();
+  EXPECT_EQ(PixelAt(0, 0), kRed);
+
+  AddSprite(root, "tip", {0, 100'000, 0});
+  const std::size_t before = TextureBytes();
+  for (int frame = 0; frame < 500 && TextureBytes() == before; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Draw();
+  }
+  EXPECT_GT(TextureBytes(), before);
 }
 
 TEST(BakedSprites, ShrinkByAveragingAndAreEmptyWhenCutShort) {

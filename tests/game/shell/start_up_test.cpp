@@ -1,5 +1,8 @@
+#include <set>
+
 #include "engine/audio/audio.h"
 #include "engine/core/scenes.h"
+#include "engine/graphics/graphics.h"
 #include "engine/platform/device.h"
 #include "engine/platform/terms.h"
 #include "game/shell/data/heist_data_manager.h"
@@ -63,6 +66,25 @@ TEST_F(StartUp, TakesAStoredLanguageOnlyByItsExactName) {
     game->Start();
     EXPECT_EQ(Prefs().GetString("language"), used);
     EXPECT_EQ(Terms::Current().language().name, used);
+  }
+}
+
+// An empty window shows black, or one colour, until its program draws.
+TEST_F(StartUp, TheFirstFrameIsAlreadyAPictureOnEveryScreen) {
+  constexpr std::uint32_t kBlack = 0xff000000;
+  for (const auto& [width, height] : kScreenSizes) {
+    SCOPED_TRACE(height);
+    NewProfile({.game = {.screenWidth = width, .screenHeight = height}});
+    game->Start();
+    const Bitmap first = Graphics::Current().Screenshot();
+    std::set<std::uint32_t> colours(first.pixels.begin(), first.pixels.end());
+    EXPECT_GT(colours.size(), 1000u);
+    int blackRows = 0;
+    for (int y = 0; y < first.size.y; ++y) {
+      const auto row = first.pixels.begin() + y * first.size.x;
+      blackRows += std::all_of(row, row + first.size.x, [](std::uint32_t pixel) { return pixel == kBlack; });
+    }
+    EXPECT_EQ(blackRows, 0);
   }
 }
 

@@ -39,11 +39,17 @@ Sprite& DressHouse(GameObject& house) {
   return AddGlow(sign, "glow", Color::Hex(0x5fd8c4).WithA(0.5f), {0, -125, 0}, 14);
 }
 
-void LightLogo(GameObject& logo) {
+// Lit, and hung from two threads.
+GameObject& AddLogo(GameObject& parent) {
   constexpr Vec2 kWick{278, 62};
+  GameObject& logo = AddLayer(parent, "logo", {0, 450}, 16);
   AddLight(logo, kWick + Vec2{0, 50}, 420, 17);
   AddFlame(logo, kWick, 1, 18);
+  for (const float x : {-430.0f, 430.0f}) AddTiled(logo, "titleThread", {8, 1400}, {x, 740, 0}, 14);
+  return logo;
 }
+
+GameObject& AddMoon(GameObject& parent) { return AddLayer(parent, "titleMoon", {270, 720}, 3); }
 
 }  // namespace
 
@@ -57,7 +63,7 @@ TitleView BuildTitleView(GameObject& parent) {
   AddSky(parent);
   TitleView view;
   view.star = AddLayer(parent, "titleStar", {-500, 830}, 2);
-  view.moon = AddLayer(parent, "titleMoon", {270, 720}, 3);
+  view.moon = AddMoon(parent);
   view.wisp = AddLayer(parent, "titleWisp", {-250, 700}, TitleView::kCloudOrder);
   view.skyline = AddLayer(parent, "titleSkyline", {0, -400}, 5);
   view.farMist = AddLayer(parent, "titleMist", {-150, -600}, 6);
@@ -65,15 +71,19 @@ TitleView BuildTitleView(GameObject& parent) {
   view.nearMist = AddLayer(parent, "titleMist", {200, -930}, 8);
   view.house = AddLayer(parent, "titleHouse", {0, -660}, 12);
   view.groundBottom = AddLayer(parent, "titleNearRoofs", {0, TitleView::kGroundBottomY}, 15);
-  view.logo = AddLayer(parent, "logo", {0, 450}, 16);
+  view.logo = AddLogo(parent);
   view.groundTop = AddLayer(parent, "titleClouds", {0, TitleView::kGroundTopY}, 15);
 
   view.roofs->SetScale(TitleView::kNearScale);
   view.wisp->SetScale(TitleView::kNearScale);
   view.signGlow = DressHouse(*view.house);
-  LightLogo(*view.logo);
-  for (const float x : {-430.0f, 430.0f}) AddTiled(*view.logo, "titleThread", {8, 1400}, {x, 740, 0}, 14);
   return view;
+}
+
+void BuildTitleCard(GameObject& parent) {
+  AddSky(parent);
+  AddMoon(parent);
+  AddLogo(parent);
 }
 
 }  // namespace bw

@@ -25,5 +25,7 @@ struct TitleView {
 };
 
 TitleView BuildTitleView(GameObject& parent);
+// The sky, the moon and the logo of that view, alone: a picture that the first frame can draw at once.
+void BuildTitleCard(GameObject& parent);
 
 }  // namespace bw
