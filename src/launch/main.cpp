@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
+#include "engine/audio/mixer.h"
 #include "engine/core/log.h"
 #include "engine/frame_loop.h"
 #include "engine/platform/assets.h"
@@ -17,6 +18,8 @@ void Play(Options options) {
   // The game gets ready and runs its first frame while the window opens, so that the window shows that frame at
   // once. Nothing of the game touches the window before then.
   std::optional<Program> program;
+  // Once set, the environment is only read while the window opens beside the game.
+  QuietenSoundLibraries();
   Window window("Brasswick", screen, [&](glm::ivec2 size) {
     options.screenWidth = size.x;
     options.screenHeight = size.y;

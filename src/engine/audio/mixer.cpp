@@ -27,10 +27,14 @@ void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 }  // namespace
 
-Mixer::Mixer(AudioMode mode) {
-  // Without a sound card these two libraries would print ten lines between them.
+// Without a sound card these two libraries would print ten lines between them.
+void QuietenSoundLibraries() {
   snd_lib_error_set_handler(IgnoreAlsaError);
   setenv("ALSOFT_LOGLEVEL", "0", /*replace=*/0);
+}
+
+Mixer::Mixer(AudioMode mode) {
+  QuietenSoundLibraries();
   opening_ = std::async(std::launch::async, Open, mode);
   if (mode == AudioMode::Loopback) opening_.wait();
 }

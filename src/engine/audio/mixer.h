@@ -13,6 +13,10 @@
 
 namespace bw {
 
+// Keeps the sound libraries from printing to the terminal. It writes the environment, so a program with threads
+// calls it before the first of them starts.
+void QuietenSoundLibraries();
+
 // Makes heard, through OpenAL, what the audio manager says is playing. It decides nothing.
 class Mixer {
  public:
