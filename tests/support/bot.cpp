@@ -13,6 +13,8 @@ namespace {
 constexpr int kMostTurns = 150;
 constexpr size_t kIdeasToTry = 8;
 constexpr int kMostRandomTaps = 200;
+// How often a board that takes no path is tried with equipment before the bot gives up on it.
+constexpr int kEquipmentTries = 12;
 
 bool HasWalkablePath() { return Table().selectedCards.size() >= 2; }
 
@@ -47,10 +49,18 @@ bool Bot::PlayTurn() {
     UseEquipment();
   }
   if (Table().gameEnd) return true;
-  if (!(style_ == Style::Careful && LayCarefulPath()) && !LayRandomPath() && !LayAnyPath()) return false;
-  MoveAndCheck();
+  // Equipment may open a board that takes no path, as a swap with the rope arrow can.
+  bool hasPath = LayPath();
+  for (int tries = 0; !hasPath && tries < kEquipmentTries && !Table().gameEnd; ++tries) {
+    UseEquipment();
+    hasPath = Table().gameEnd || LayPath();
+  }
+  if (!hasPath) return false;
+  if (!Table().gameEnd) MoveAndCheck();
   return true;
 }
+
+bool Bot::LayPath() { return (style_ == Style::Careful && LayCarefulPath()) || LayRandomPath() || LayAnyPath(); }
 
 bool Bot::LayCarefulPath() {
   const std::vector<PlannedPath> ideas = PlanPaths();

@@ -27,6 +27,8 @@ class Bot {
   int moves() const { return moves_; }
 
  private:
+  // Lays the path that the bot's style picks, or any that the board takes.
+  bool LayPath();
   bool LayCarefulPath();
   bool Lay(const PlannedPath& path, bool mayBeCaught = false);
   bool LayRandomPath();
