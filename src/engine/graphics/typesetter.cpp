@@ -82,7 +82,7 @@ CleanText Clean(std::string_view bytes) {
     const GUnicodeType type = g_unichar_type(character);
     if (character == '\t' || type == G_UNICODE_LINE_SEPARATOR || type == G_UNICODE_PARAGRAPH_SEPARATOR) {
       character = ' ';
-    } else if (character != '\n' && character != g_utf8_get_char(kPhraseEnd.data())) {
+    } else if (character != '\n' && character != kPhraseEndCharacter) {
       if (type == G_UNICODE_CONTROL || type == G_UNICODE_FORMAT) continue;
       if (!Has<PrimaryFont>(character) && !Has<CjkFont>(character)) {
         if (!clean.missing) clean.missing = character;

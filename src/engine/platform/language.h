@@ -7,6 +7,8 @@ namespace bw {
 
 // Where a line may break in a language that keeps its phrases whole: a zero-width space.
 inline constexpr std::string_view kPhraseEnd = "\u200b";
+// The same mark as one character.
+inline constexpr char32_t kPhraseEndCharacter = U'\u200b';
 
 struct Language {
   // As it is stored, and as its file in assets/text is called.

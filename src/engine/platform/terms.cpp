@@ -31,7 +31,7 @@ std::string Terms::Translate(std::string_view term) const {
 }
 
 std::string Terms::Translate(std::string_view term, fmt::format_args values) const {
-  const std::string text = Translate(term);
+  std::string text = Translate(term);
   try {
     return fmt::vformat(text, values);
   } catch (const fmt::format_error& error) {

@@ -27,7 +27,8 @@ bool IsAmong(const std::string& text, const auto& texts) {
     const std::string whole = Replace(shown, kPhraseEnd, "");
     std::size_t at = 0;
     for (const std::string& piece : pieces) {
-      if ((at = whole.find(piece, at)) == std::string::npos) return false;
+      at = whole.find(piece, at);
+      if (at == std::string::npos) return false;
       at += piece.size();
     }
     return true;
