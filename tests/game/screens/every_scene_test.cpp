@@ -129,80 +129,102 @@ class EveryScene : public GameTest, public testing::WithParamInterface<Sight> {
       }
     }
   }
+
+  // The title: its prompt never sits on the sign as the house rises past it.
+  void SeeIntro() {
+    game->WaitForScene(scene::kIntro);
+    const IntroController& intro = InScene<IntroController>();
+    for (int look = 1; look <= 20; ++look) {
+      game->Wait(0.5);
+      const Box prompt = AroundCenter(Vec2(intro.prompt->gameObject().position()), intro.prompt->size());
+      if (intro.prompt->color.a > 0) EXPECT_FALSE(prompt.Overlaps(SignBox(*intro.house))) << look * 0.5 << " s";
+    }
+    Stop("intro", 0);
+  }
+
+  // The main menu: each screen alone, nothing of the one above or below in view.
+  void SeeMainMenu() {
+    Prefs().SetBool(pref::kTutorialDone, true);
+    Prefs().SetBool(pref::kFirstGameDone, true);
+    Prefs().SetInt(pref::kTotalWins, 25);
+    for (const MainScreen screen : {MainScreen::Start, MainScreen::Map, MainScreen::GuildMaster, MainScreen::Vault}) {
+      OpenMainMenu(screen);
+      Stop(fmt::format("main{}", static_cast<int>(screen)));
+      const MenuScrollController& menu = InScene<MenuScrollController>();
+      for (const int neighbour : {static_cast<int>(screen) - 1, static_cast<int>(screen) + 1}) {
+        if (neighbour < 0 || neighbour > static_cast<int>(MainScreen::Vault)) continue;
+        // Beyond the seam where the pictures of two screens meet, each reaches 1136 above and below its middle.
+        const float middle = menu.content->position().y - MenuScrollController::fixedScreenHeight() * neighbour;
+        EXPECT_FALSE(AroundCenter({0, middle}, {1600, 2272}).Overlaps(ViewBox())) << neighbour;
+      }
+      // The title above the first screen goes on into its roofs, but its sign stays out of sight.
+      if (screen == MainScreen::Start) EXPECT_FALSE(SignBox(*menu.title.house).Overlaps(ViewBox()));
+    }
+    OpenMainMenu(MainScreen::Start);
+    game->PressWhenReady("Settings");
+    Stop("settings");
+  }
+
+  // The map, the lessons and the hideout, the last with its first pop-up and without.
+  void SeeMenus() {
+    for (const char* name : {scene::kMap, scene::kLessons, scene::kHideout}) {
+      game->GoToScene(name);
+      Stop(name);
+    }
+    // The hideout first explains itself.
+    game->PressWhenReady("Close");
+    Stop("contracts");
+  }
+
+  // A heist: the board and the tray whole, and the arm that holds the tray out of sight.
+  void SeeHeist() {
+    HeistPlayer player(*game);
+    player.Enter({.loadout = "0"});
+    player.Stage(
+        {.board = "Guard2 Torch Guard / . @ Sneak / Chest4 Exit Treasure", .slots = "Cloak1 Boots2 BlackJack3"});
+    Stop("heist");
+    ExpectWhole(Table().cards.ByColumn(), "board");
+    ExpectWhole(Table().inventoryCards, "tray");
+    const GameObject& arm = *Table().inventoryController->armAnchor;
+    EXPECT_LT(arm.ToWorld().Apply({0, 110, 0}).y, ViewBox().low.y);
+    game->PressWhenReady("Pause");
+    Stop("pause");
+    game->PressWhenReady("Close");
+  }
+
+  // The result: its scroll hangs down to near the bottom.
+  void SeeResult() {
+    HeistPlayer player(*game);
+    player.Stage({.board = "@ Chest4 Exit / . . . / . . .", .stealth = 4, .gold = 120});
+    player.Tap("23");
+    game->Hold(Driver::ScreenPosition(Table().cardPlayer));
+    ASSERT_TRUE(
+        game->WaitUntil([] { return Table().resultMenuController && Table().resultMenuController->canAdvanced; }));
+    Stop("result");
+    const SlicedSprite& sheet = *Table().resultMenuController->bg;
+    const float sheetBottom = sheet.gameObject().ToWorld().Apply({0, -sheet.dimensions.y / 2, 0}).y;
+    EXPECT_GT(sheetBottom, ViewBox().low.y);
+    EXPECT_LT(sheetBottom, ViewBox().low.y + MainCamera().VisibleSize().y / 10);
+  }
+
+  // The guild master: the loadout, and the chests on their shelf, whole.
+  void SeeGuildMaster() {
+    Prefs().SetString(pref::kSelectedEquipmentCards, "0,1,2");
+    VisitGuildMaster(GuildMasterController::GuildMasterMenu::equipment, "equipment");
+    ExpectWhole(GuildPlayer::Carousel().inventoryCards, "loadout");
+    for (Inventory& slot : ChestDataManager::Instance->inventory()) slot = {{true, 0, 4}, slot.slot};
+    VisitGuildMaster(GuildMasterController::GuildMasterMenu::chests, "chests");
+    ExpectWhole(GuildPlayer::Workshop().inventoryCards, "chests");
+  }
 };
 
 TEST_P(EveryScene, ShowsWhole) {
-  // The title: its prompt never sits on the sign as the house rises past it.
-  game->WaitForScene(scene::kIntro);
-  const IntroController& intro = InScene<IntroController>();
-  for (int look = 1; look <= 20; ++look) {
-    game->Wait(0.5);
-    const Box prompt = AroundCenter(Vec2(intro.prompt->gameObject().position()), intro.prompt->size());
-    if (intro.prompt->color.a > 0) EXPECT_FALSE(prompt.Overlaps(SignBox(*intro.house))) << look * 0.5 << " s";
-  }
-  Stop("intro", 0);
-
-  // The main menu: each screen alone, nothing of the one above or below in view.
-  Prefs().SetBool(pref::kTutorialDone, true);
-  Prefs().SetBool(pref::kFirstGameDone, true);
-  Prefs().SetInt(pref::kTotalWins, 25);
-  for (const MainScreen screen : {MainScreen::Start, MainScreen::Map, MainScreen::GuildMaster, MainScreen::Vault}) {
-    OpenMainMenu(screen);
-    Stop(fmt::format("main{}", static_cast<int>(screen)));
-    const MenuScrollController& menu = InScene<MenuScrollController>();
-    for (const int neighbour : {static_cast<int>(screen) - 1, static_cast<int>(screen) + 1}) {
-      if (neighbour < 0 || neighbour > static_cast<int>(MainScreen::Vault)) continue;
-      // Beyond the seam where the pictures of two screens meet, each reaches 1136 above and below its middle.
-      const float middle = menu.content->position().y - MenuScrollController::fixedScreenHeight() * neighbour;
-      EXPECT_FALSE(AroundCenter({0, middle}, {1600, 2272}).Overlaps(ViewBox())) << neighbour;
-    }
-    // The title above the first screen goes on into its roofs, but its sign stays out of sight.
-    if (screen == MainScreen::Start) EXPECT_FALSE(SignBox(*menu.title.house).Overlaps(ViewBox()));
-  }
-  OpenMainMenu(MainScreen::Start);
-  game->PressWhenReady("Settings");
-  Stop("settings");
-
-  for (const char* name : {scene::kMap, scene::kLessons, scene::kHideout}) {
-    game->GoToScene(name);
-    Stop(name);
-  }
-  // The hideout first explains itself.
-  game->PressWhenReady("Close");
-  Stop("contracts");
-
-  // A heist: the board and the tray whole, and the arm that holds the tray out of sight.
-  HeistPlayer player(*game);
-  player.Enter({.loadout = "0"});
-  player.Stage({.board = "Guard2 Torch Guard / . @ Sneak / Chest4 Exit Treasure", .slots = "Cloak1 Boots2 BlackJack3"});
-  Stop("heist");
-  ExpectWhole(Table().cards.ByColumn(), "board");
-  ExpectWhole(Table().inventoryCards, "tray");
-  const GameObject& arm = *Table().inventoryController->armAnchor;
-  EXPECT_LT(arm.ToWorld().Apply({0, 110, 0}).y, ViewBox().low.y);
-  game->PressWhenReady("Pause");
-  Stop("pause");
-  game->PressWhenReady("Close");
-
-  // The result: its scroll hangs down to near the bottom.
-  player.Stage({.board = "@ Chest4 Exit / . . . / . . .", .stealth = 4, .gold = 120});
-  player.Tap("23");
-  game->Hold(Driver::ScreenPosition(Table().cardPlayer));
-  ASSERT_TRUE(
-      game->WaitUntil([] { return Table().resultMenuController && Table().resultMenuController->canAdvanced; }));
-  Stop("result");
-  const SlicedSprite& sheet = *Table().resultMenuController->bg;
-  const float sheetBottom = sheet.gameObject().ToWorld().Apply({0, -sheet.dimensions.y / 2, 0}).y;
-  EXPECT_GT(sheetBottom, ViewBox().low.y);
-  EXPECT_LT(sheetBottom, ViewBox().low.y + MainCamera().VisibleSize().y / 10);
-
-  // The guild master: the loadout, and the chests on their shelf, whole.
-  Prefs().SetString(pref::kSelectedEquipmentCards, "0,1,2");
-  VisitGuildMaster(GuildMasterController::GuildMasterMenu::equipment, "equipment");
-  ExpectWhole(GuildPlayer::Carousel().inventoryCards, "loadout");
-  for (Inventory& slot : ChestDataManager::Instance->inventory()) slot = {{true, 0, 4}, slot.slot};
-  VisitGuildMaster(GuildMasterController::GuildMasterMenu::chests, "chests");
-  ExpectWhole(GuildPlayer::Workshop().inventoryCards, "chests");
+  SeeIntro();
+  SeeMainMenu();
+  SeeMenus();
+  SeeHeist();
+  SeeResult();
+  SeeGuildMaster();
 }
 
 std::string SightName(const testing::TestParamInfo<Sight>& info) {
