@@ -1,71 +1,66 @@
 #include "loudness/loudness.h"
 
-#include <ebur128.h>
-
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <stdexcept>
 
 namespace bw::loudness {
 namespace {
 
 // The windows are read this often.
-constexpr std::size_t kHopFrames = kRate / 100;
-constexpr std::size_t kMomentaryFrames = kRate * 4 / 10;
+constexpr std::size_t kHop = kRate / 100 * kChannels;
+constexpr std::size_t kWindow = kRate * 4 / 10 * kChannels;
 
-struct Destroy {
-  void operator()(ebur128_state* state) const { ebur128_destroy(&state); }
-};
-using Meter = std::unique_ptr<ebur128_state, Destroy>;
+void Check(int error) {
+  if (error != EBUR128_SUCCESS) throw std::runtime_error("the loudness meter failed");
+}
 
 double Read(int (*read)(ebur128_state*, double*), ebur128_state* state) {
   double value = 0;
-  if (read(state, &value) != EBUR128_SUCCESS) throw std::runtime_error("the loudness meter failed");
+  Check(read(state, &value));
   return value;
 }
 
-// Feeds the frames in hops, and after each reads the windows that end there.
-class Windows {
- public:
-  explicit Windows(Loudness& result) : meter_(ebur128_init(kChannels, kRate, EBUR128_MODE_I)), result_(result) {
-    if (!meter_) throw std::runtime_error("cannot start the loudness meter");
-    result_.loudest = -HUGE_VAL;
-    result_.quietest = HUGE_VAL;
-  }
-
-  void Feed(std::span<const float> samples) {
-    for (std::size_t at = 0; at < samples.size(); at += kHopFrames * kChannels) {
-      const auto hop = samples.subspan(at, std::min(kHopFrames * kChannels, samples.size() - at));
-      if (ebur128_add_frames_float(meter_.get(), hop.data(), hop.size() / kChannels) != EBUR128_SUCCESS) {
-        throw std::runtime_error("the loudness meter failed");
-      }
-      fed_ += hop.size() / kChannels;
-      const double momentary = Read(ebur128_loudness_momentary, meter_.get());
-      result_.loudest = std::max(result_.loudest, momentary);
-      if (fed_ >= kMomentaryFrames) result_.quietest = std::min(result_.quietest, momentary);
-    }
-  }
-
-  double Integrated() const { return Read(ebur128_loudness_global, meter_.get()); }
-
- private:
-  Meter meter_;
-  Loudness& result_;
-  std::size_t fed_ = 0;
-};
-
 }  // namespace
 
-Loudness Measure(std::span<const float> samples, bool loops) {
-  Loudness result;
-  Windows windows(result);
-  windows.Feed(samples);
-  result.integrated = windows.Integrated();
-  if (loops) windows.Feed(samples.first(std::min(samples.size(), kMomentaryFrames * kChannels)));
+Meter::Meter() : state_(ebur128_init(kChannels, kRate, EBUR128_MODE_I)) {
+  if (!state_) throw std::runtime_error("cannot start the loudness meter");
+  result_.loudest = -HUGE_VAL;
+  result_.quietest = HUGE_VAL;
+}
+
+void Meter::Feed(std::span<const float> samples) {
+  const std::size_t kept = std::min(samples.size(), kWindow - opening_.size());
+  opening_.insert(opening_.end(), samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(kept));
+  // The hops are counted from the first sample, wherever the pieces that are fed begin and end.
+  while (!samples.empty()) {
+    const std::size_t hop = std::min(samples.size(), kHop - frames_ * kChannels % kHop);
+    Check(ebur128_add_frames_float(state_.get(), samples.data(), hop / kChannels));
+    frames_ += hop / kChannels;
+    samples = samples.subspan(hop);
+    if (frames_ * kChannels % kHop == 0) ReadWindow();
+  }
+}
+
+Loudness Meter::Result(bool loops) {
+  if (frames_ * kChannels % kHop != 0) ReadWindow();
+  result_.integrated = Read(ebur128_loudness_global, state_.get());
+  if (loops) Feed(std::vector<float>(std::move(opening_)));
   // A sound shorter than a window has no window wholly within it.
-  if (result.quietest == HUGE_VAL) result.quietest = result.loudest;
-  return result;
+  if (result_.quietest == HUGE_VAL) result_.quietest = result_.loudest;
+  return result_;
+}
+
+void Meter::ReadWindow() {
+  const double momentary = Read(ebur128_loudness_momentary, state_.get());
+  result_.loudest = std::max(result_.loudest, momentary);
+  if (frames_ * kChannels >= kWindow) result_.quietest = std::min(result_.quietest, momentary);
+}
+
+Loudness Measure(std::span<const float> samples, bool loops) {
+  Meter meter;
+  meter.Feed(samples);
+  return meter.Result(loops);
 }
 
 }  // namespace bw::loudness
