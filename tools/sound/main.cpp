@@ -14,7 +14,7 @@ namespace bw::bake {
 namespace {
 
 // Raise this with any change to the baker that alters what it makes.
-constexpr const char* kRevision = "2\n";
+constexpr const char* kRevision = "3\n";
 
 // Answers the sound's entry in the index.
 nlohmann::json BakeSound(const Sound& sound, Stamps& stamps) try {

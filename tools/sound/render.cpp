@@ -9,8 +9,6 @@ namespace bw::bake {
 namespace {
 
 constexpr double kCeiling = -1.5;
-// The ear judges a short sound by about this many seconds of it.
-constexpr double kLevelWindow = 0.2;
 
 // How the scattered copies of a layer differ from each other.
 constexpr double kScatterSemitones = 2.5;
@@ -65,7 +63,7 @@ Wave Render(const Sound& sound) {
   } else {
     wave.Trim();
   }
-  wave.SetLevel(sound.level, loops ? sound.loopSeconds : kLevelWindow, kCeiling);
+  wave.SetLoudness(sound.level, loops, kCeiling);
   return wave;
 }
 

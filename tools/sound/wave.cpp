@@ -8,6 +8,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "loudness/loudness.h"
+
 namespace bw::bake {
 namespace {
 
@@ -68,16 +70,12 @@ void Wave::SetPeak(double decibels) {
   Scale(Factor(decibels) / peak);
 }
 
-void Wave::SetLevel(double decibels, double window, double ceiling) {
-  const std::size_t width = Frames(window) * kChannels;
-  double energy = 0;
-  double loudest = 0;
-  for (std::size_t i = 0; i < samples_.size(); ++i) {
-    energy += samples_[i] * samples_[i];
-    if (i >= width) energy -= samples_[i - width] * samples_[i - width];
-    loudest = std::max(loudest, energy);
-  }
-  Scale(std::min(Factor(decibels) / std::sqrt(loudest / width), Factor(ceiling) / Peak()));
+void Wave::SetLoudness(double lufs, bool loops, double ceiling) {
+  static_assert(kRate == loudness::kRate && kChannels == loudness::kChannels);
+  const loudness::Loudness measured = loudness::Measure(samples_, loops);
+  const double now = loops ? measured.integrated : measured.loudest;
+  if (!std::isfinite(now)) throw std::runtime_error("there is nothing to hear");
+  Scale(std::min(Factor(lufs - now), Factor(ceiling) / Peak()));
 }
 
 void Wave::Trim() {

@@ -24,8 +24,9 @@ class Wave {
   void Add(const Wave& other, double time, double decibels, double speed = 1, double pan = 0);
   // Throws if there is nothing to hear.
   void SetPeak(double decibels);
-  // Brings the loudest stretch of `window` seconds to that RMS level, or as near as `ceiling` lets the peaks go.
-  void SetLevel(double decibels, double window, double ceiling);
+  // Brings the loudness in LUFS of the whole of a loop, or of the loudest 400 ms of a sound that plays once, to `lufs`,
+  // or as near as `ceiling` lets the peaks go.
+  void SetLoudness(double lufs, bool loops, double ceiling);
   // Drops the inaudible end and smooths both edges.
   void Trim();
   // Lays whatever rings on past `loopSeconds` over the beginning, so that the end runs into it without a seam.

@@ -20,11 +20,8 @@ void EnterScene() {
 }
 
 void PlayTheme() {
-  if (CurrentGameMode() == GameMode::Contract) {
-    Audio().PlayUnlessMuted(kContractTheme, {.volume = 0.5f, .fadeIn = kFade});
-  } else {
-    Audio().PlayUnlessMuted(kTheme, {.volume = 0.3f, .fadeIn = kFade});
-  }
+  const bool isContract = CurrentGameMode() == GameMode::Contract;
+  Audio().PlayUnlessMuted(isContract ? kContractTheme : kTheme, {.volume = 0.5f, .fadeIn = kFade});
 }
 
 void StopTheme(float fadeOut) {

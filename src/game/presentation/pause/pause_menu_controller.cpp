@@ -142,9 +142,7 @@ void PauseMenuController::ToggleMusic() {
   Audio().PlayUnlessMuted("atmo3", {.fadeIn = 1});
   // The exit's theme has run on unheard, and must not be joined by a second one.
   if (Audio().IsPlaying("gameThemeEnd")) return;
-  const bool isContract = CurrentGameMode() == GameMode::Contract;
-  Audio().PlayUnlessMuted(isContract ? "gameThemeContract" : "gameTheme",
-                          {.volume = isContract ? 0.5f : 0.2f, .fadeIn = 1});
+  heist_music::PlayTheme();
 }
 
 void PauseMenuController::LayOut() {
