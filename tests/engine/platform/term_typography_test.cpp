@@ -95,9 +95,7 @@ std::string_view RussianSpaceFault(const Characters& line, std::size_t i) {
   return "";
 }
 
-TEST(TermTypography, RussianHoldsShortWordsAndDashesToTheirNeighbours) {
-  ExpectNoFaults("Russian", RussianSpaceFault);
-}
+TEST(TermTypography, RussianHoldsShortWordsAndDashesToTheirNeighbours) { ExpectNoFaults("Russian", RussianSpaceFault); }
 
 TEST(TermTypography, EveryLanguageUsesItsOwnQuotesAndApostrophes) {
   for (const Language& language : kLanguages) {
