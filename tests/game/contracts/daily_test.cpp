@@ -65,7 +65,7 @@ class Daily : public OnlineTest {
 };
 
 TEST_F(Daily, TwoPlayersGetOneDealAndSeeEachOthersScores) {
-  serverNow = DateTime(2026, 12, 17, 20, 15, 30);
+  serverNow = DateTime(2026, 12, 17, 20, 55, 50);
   PressDaily();
   MenuPlayer(*game).GiveName("Wren");
   const std::vector<std::string> deal = FirstDeal();
@@ -83,7 +83,8 @@ TEST_F(Daily, TwoPlayersGetOneDealAndSeeEachOthersScores) {
 
   PressDaily();
   ASSERT_TRUE(ComesToShow("Wren"));
-  const std::string countdown = "Done for today. Next heist in\n3h 44m 29s";
+  // As a contract's countdown shows it.
+  const std::string countdown = "Done for today. Next heist in\n3h 04m 09s";
   EXPECT_THAT(Driver::Texts(), IsSupersetOf<std::string>({countdown, "1.", "Rook", "1.", "Rook", "2.", "Wren"}));
   game->PressWhenReady("Switch");
   ASSERT_TRUE(ComesToShow(Translate("error.highscores.empty")));

@@ -4,6 +4,7 @@
 
 #include "engine/platform/language.h"
 #include "engine/platform/terms.h"
+#include "game/frontend/countdown.h"
 #include "game/online/score_client.h"
 #include "game/online/user.h"
 #include "game/presentation/results/result_item_controller.h"
@@ -48,9 +49,10 @@ void DailyResultMenuController::ShowEmptyDay() {
 }
 
 void DailyResultMenuController::DisplayTimeForNextDaily() {
-  const std::string clock = Translate("time.hours", fmt::arg("hours", 23 - time.hour()),
-                                      fmt::arg("minutes", 59 - time.minute()), fmt::arg("seconds", 59 - time.second()));
-  descText->SetText(Translate("error.done", fmt::arg("time", clock)));
+  // Up to the last second of the server's day.
+  const DateTime::Duration left = std::chrono::hours(23 - time.hour()) + std::chrono::minutes(59 - time.minute()) +
+                                  std::chrono::seconds(59 - time.second());
+  descText->SetText(Translate("error.done", fmt::arg("time", CountdownText(left))));
 }
 
 // A reply for the other day may still be on its way.

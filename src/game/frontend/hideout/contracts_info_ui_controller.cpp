@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "game/frontend/contracts/contract_price.h"
 #include "game/frontend/contracts/contracts_manager.h"
+#include "game/frontend/countdown.h"
 #include "game/frontend/hideout/contracts_lock_ui_controller.h"
 #include "game/frontend/hideout/contracts_menu_controller.h"
 #include "game/frontend/hideout/contracts_play_ui_controller.h"
@@ -162,11 +163,7 @@ Routine ContractsInfoUIController::CoUpdateContractTimer() {
 
 void ContractsInfoUIController::ShowTimeLeft(DateTime::Duration left) {
   // More than a day is left only when the clock has been set back.
-  const std::chrono::hh_mm_ss time(std::min<DateTime::Duration>(left, Contract::kDuration - 1s));
-  const char* span = left >= 1h ? "time.hours" : left >= 1min ? "time.minutes" : "time.seconds";
-  const std::string clock = Translate(span, fmt::arg("hours", time.hours().count()),
-                                      fmt::arg("minutes", fmt::format("{:02}", time.minutes().count())),
-                                      fmt::arg("seconds", fmt::format("{:02}", time.seconds().count())));
+  const std::string clock = CountdownText(std::min<DateTime::Duration>(left, Contract::kDuration - 1s));
   contractsPlayUIController->timeLeftText->SetText(Translate("contract.timeleft", fmt::arg("time", clock)));
 }
 
