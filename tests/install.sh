@@ -17,7 +17,7 @@ fail() {
 }
 
 # The README's block that begins with dpkg-buildflags, as the packager would paste it.
-commands=$(sed -n '/^    eval "$(dpkg-buildflags/,/^$/s/^    //p' "$root/README.md")
+commands=$(sed -n '/^    eval .*dpkg-buildflags/,/^$/s/^    //p' "$root/README.md")
 build=$(grep -oP 'cmake --build \K\S+' <<<"$commands")
 destdir=$(grep -oP 'DESTDIR=\$PWD/\K\S+' <<<"$commands")
 [[ $build && $destdir ]] || { echo "the README gives no build and install: $commands"; exit 1; }
@@ -25,8 +25,9 @@ destdir=$(grep -oP 'DESTDIR=\$PWD/\K\S+' <<<"$commands")
 (cd "$root" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$copy")
 cd "$copy"
 find . | sort >"$scratch/before"
-CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_BUILD_PARALLEL_LEVEL=${BRASSWICK_JOBS:-$(nproc)} \
-  bash -euo pipefail -c "$commands" >"$scratch/said" 2>&1 || { tail -40 "$scratch/said"; exit 1; }
+CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$copy CCACHE_NOHASHDIR=1 \
+  CMAKE_BUILD_PARALLEL_LEVEL=${BRASSWICK_JOBS:-$(nproc)} bash -euo pipefail -c "$commands" >"$scratch/said" 2>&1 ||
+  { tail -40 "$scratch/said"; exit 1; }
 changed=$(find . -path "./$build" -prune -o -path "./$destdir" -prune -o -print | sort | comm -3 "$scratch/before" -)
 [[ -z $changed ]] || fail "the build changed the source tree: $changed"
 if grep -v '^//' "$build/CMakeCache.txt" | grep -Eiq 'gtest|gmock|benchmark|httplib'; then
