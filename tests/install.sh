@@ -42,10 +42,12 @@ programs=("$prefix/bin/brasswick" "$prefix/bin/brasswick-server")
 for program in "${programs[@]}"; do
   unused=$(ldd -u "$program" 2>&1 || true)
   [[ -z $unused ]] || fail "$program: $unused"
-  readelf -d "$program" | grep -q 'FLAGS.*BIND_NOW' || fail "$program is not linked with the distribution's flags"
-  nm -D "$program" | grep -q '__[a-z]*_chk' || fail "$program is not compiled with the distribution's flags"
+  dynamic=$(readelf -d "$program")
+  grep -q 'FLAGS.*BIND_NOW' <<<"$dynamic" || fail "$program is not linked with the distribution's flags"
+  grep -q '__[a-z]*_chk' <(nm -D "$program") || fail "$program is not compiled with the distribution's flags"
 done
-linked=$(readelf -d "$prefix/bin/brasswick-server" | grep -Ei 'NEEDED.*(sdl|openal|asound|pango|cairo|curl|glib)' || true)
+desktop_stack='NEEDED.*(sdl|openal|asound|pango|cairo|curl|glib)'
+linked=$(readelf -d "$prefix/bin/brasswick-server" | grep -Ei "$desktop_stack" || true)
 [[ -z $linked ]] || fail "the server links the desktop: $linked"
 
 version=$("$prefix/bin/brasswick" --version)
