@@ -28,12 +28,13 @@ find . | sort >"$scratch/before"
 CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$copy CCACHE_NOHASHDIR=1 \
   CMAKE_BUILD_PARALLEL_LEVEL=${BRASSWICK_JOBS:-$(nproc)} bash -euo pipefail -c "$commands" >"$scratch/said" 2>&1 ||
   { tail -40 "$scratch/said"; exit 1; }
-changed=$(find . -path "./$build" -prune -o -path "./$destdir" -prune -o -print | sort | comm -3 "$scratch/before" -)
+# The staging folder's first part is the packager's too, as debian/ is of debian/tmp.
+changed=$(find . -path "./$build" -prune -o -path "./${destdir%%/*}" -prune -o -print | sort | comm -3 "$scratch/before" -)
 [[ -z $changed ]] || fail "the build changed the source tree: $changed"
 if grep -v '^//' "$build/CMakeCache.txt" | grep -Eiq 'gtest|gmock|benchmark|httplib'; then
   fail "a plain build looks for test libraries"
 fi
-if grep -rEq -- '-Werror( |$)' --include=flags.make "$build"; then
+if grep -rEq --include=flags.make -e '-Werror( |$)' "$build"; then
   fail "a plain build turns warnings into errors"
 fi
 
