@@ -29,7 +29,8 @@ CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$copy CCACHE_NOHASHDIR=1 \
   CMAKE_BUILD_PARALLEL_LEVEL=${BRASSWICK_JOBS:-$(nproc)} bash -euo pipefail -c "$commands" >"$scratch/said" 2>&1 ||
   { tail -40 "$scratch/said"; exit 1; }
 # The staging folder's first part is the packager's too, as debian/ is of debian/tmp.
-changed=$(find . -path "./$build" -prune -o -path "./${destdir%%/*}" -prune -o -print | sort | comm -3 "$scratch/before" -)
+changed=$(find . -path "./$build" -prune -o -path "./${destdir%%/*}" -prune -o -print | sort |
+  comm -3 "$scratch/before" -)
 [[ -z $changed ]] || fail "the build changed the source tree: $changed"
 if grep -v '^//' "$build/CMakeCache.txt" | grep -Eiq 'gtest|gmock|benchmark|httplib'; then
   fail "a plain build looks for test libraries"
