@@ -3,5 +3,7 @@
 set(desktop ${PROJECT_SOURCE_DIR}/assets/desktop)
 configure_file(${desktop}/brasswick.desktop.in ${PROJECT_BINARY_DIR}/desktop/${BRASSWICK_ID}.desktop @ONLY)
 configure_file(${desktop}/brasswick.metainfo.xml.in ${PROJECT_BINARY_DIR}/desktop/${BRASSWICK_ID}.metainfo.xml @ONLY)
-install(FILES ${PROJECT_BINARY_DIR}/desktop/${BRASSWICK_ID}.desktop DESTINATION share/applications)
-install(FILES ${PROJECT_BINARY_DIR}/desktop/${BRASSWICK_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${PROJECT_BINARY_DIR}/desktop/${BRASSWICK_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
+install(FILES ${PROJECT_BINARY_DIR}/desktop/${BRASSWICK_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/metainfo)

@@ -1,18 +1,77 @@
 #!/usr/bin/env bash
-# usage: install.sh BUILD_FOLDER. Installs the game into a scratch prefix and checks what a desktop finds there: a
-# valid menu entry that starts the installed game, icons of every size under the entry's icon name, and metainfo
-# that a software centre accepts and that names the entry.
+# usage: install.sh FOLDER. Builds and installs a copy of the sources in FOLDER, which it empties first, with exactly
+# the commands that the README gives a distribution's packager, and checks what the packager gets: a source tree that
+# the build left alone, no test libraries, programs that link only what they use and carry the hardening flags, and an
+# installed tree that a desktop accepts, with the licences. The compiler cache keeps a second run short.
 set -euo pipefail
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-cmake --install "$1" --prefix "$scratch" >/dev/null
-cd "$scratch/share"
+root=$(cd "$(dirname "$0")/.." && pwd)
+scratch=$(realpath -m "$1")
+copy=$scratch/src
+rm -rf "$scratch"
+mkdir -p "$copy"
 failures=0
 
 fail() {
   echo "$*"
   failures=1
 }
+
+# The README's block that begins with dpkg-buildflags, as the packager would paste it.
+commands=$(sed -n '/^    eval .*dpkg-buildflags/,/^$/s/^    //p' "$root/README.md")
+build=$(grep -oP 'cmake --build \K\S+' <<<"$commands")
+destdir=$(grep -oP 'DESTDIR=\$PWD/\K\S+' <<<"$commands")
+[[ $build && $destdir ]] || { echo "the README gives no build and install: $commands"; exit 1; }
+
+(cd "$root" && git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$copy")
+cd "$copy"
+find . | sort >"$scratch/before"
+CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$copy CCACHE_NOHASHDIR=1 \
+  CMAKE_BUILD_PARALLEL_LEVEL=${BRASSWICK_JOBS:-$(nproc)} bash -euo pipefail -c "$commands" >"$scratch/said" 2>&1 ||
+  { tail -40 "$scratch/said"; exit 1; }
+# The staging folder's first part is the packager's too, as debian/ is of debian/tmp.
+changed=$(find . -path "./$build" -prune -o -path "./${destdir%%/*}" -prune -o -print | sort |
+  comm -3 "$scratch/before" -)
+[[ -z $changed ]] || fail "the build changed the source tree: $changed"
+if grep -v '^//' "$build/CMakeCache.txt" | grep -Eiq 'gtest|gmock|benchmark|httplib'; then
+  fail "a plain build looks for test libraries"
+fi
+if grep -rEq --include=flags.make -e '-Werror( |$)' "$build"; then
+  fail "a plain build turns warnings into errors"
+fi
+
+prefix=$copy/$destdir/usr
+programs=("$prefix/bin/brasswick" "$prefix/bin/brasswick-server")
+for program in "${programs[@]}"; do
+  unused=$(ldd -u "$program" 2>&1 || true)
+  [[ -z $unused ]] || fail "$program: $unused"
+  dynamic=$(readelf -d "$program")
+  grep -q 'FLAGS.*BIND_NOW' <<<"$dynamic" || fail "$program is not linked with the distribution's flags"
+  grep -q '__[a-z]*_chk' <(nm -D "$program") || fail "$program is not compiled with the distribution's flags"
+done
+desktop_stack='NEEDED.*(sdl|openal|asound|pango|cairo|curl|glib)'
+linked=$(readelf -d "$prefix/bin/brasswick-server" | grep -Ei "$desktop_stack" || true)
+[[ -z $linked ]] || fail "the server links the desktop: $linked"
+
+version=$("$prefix/bin/brasswick" --version)
+[[ $("$prefix/bin/brasswick-server" --version) == "brasswick-server ${version#Brasswick }" ]] || fail "no version"
+if said=$("$prefix/bin/brasswick-server" --listen nowhere 2>&1); then fail "the server took --listen nowhere"; fi
+[[ $said == "brasswick-server: "* && $said != *$'\n'* ]] || fail "the server did not say in a line of its own: $said"
+
+# The sample unit, pointed at this server.
+if command -v systemd-analyze >/dev/null; then
+  sed "s|/usr/bin/brasswick-server|$prefix/bin/brasswick-server|" "$root/docs/brasswick-server.service" \
+    >"$scratch/brasswick-server.service"
+  said=$(systemd-analyze verify "$scratch/brasswick-server.service" 2>&1 || echo "it fails")
+  [[ -z $said ]] || fail "the sample unit: $said"
+fi
+
+cd "$prefix/share"
+for licence in GPL-3.0-or-later CC-BY-SA-4.0; do
+  [[ -s doc/brasswick/LICENSES/$licence.txt ]] || fail "no $licence text"
+done
+grep -q 'FluidR3 Mono' doc/brasswick/credits.md || fail "no notice for the soundfont"
+hidden=$(find brasswick -name '.*')
+[[ -z $hidden ]] || fail "installed what the game does not read: $hidden"
 
 # entry KEY: its value in the menu entry.
 entry() { sed -n "s/^$1=//p" "$desktop"; }
@@ -42,9 +101,10 @@ grep -q '<svg' "icons/hicolor/scalable/apps/$id.svg" || fail "no scalable icon"
 metainfo=metainfo/$id.metainfo.xml
 [[ -f $metainfo ]] || fail "no $metainfo"
 for part in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launchable>" '<summary>' '<description>' \
-  '<screenshot type="default">' '<content_rating type="oars-1.1">' '<release version='; do
+  '<screenshot type="default">' '<content_rating type="oars-1.1">' '<release version=' \
+  '<project_license>GPL-3.0-or-later AND CC-BY-SA-4.0</project_license>'; do
   grep -qF "$part" "$metainfo" || fail "the metainfo lacks $part"
 done
 # Without the network it checks the form of the screenshot's address, not the picture.
-appstreamcli validate-tree --no-net "$scratch" >"$scratch/said" 2>&1 || fail "$(cat "$scratch/said")"
+appstreamcli validate-tree --no-net "$prefix" >"$scratch/validated" 2>&1 || fail "$(cat "$scratch/validated")"
 exit $failures

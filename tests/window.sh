@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# usage: xvfb-run window.sh BUILD_FOLDER. Installs the game, and plays that copy in its window by mouse: from the launch
-# through the menus to a confirmed move. What has happened is read from its saves; the window's icon from X.
+# usage: xvfb-run window.sh BUILD_FOLDER DRIVER. Installs the game, and plays that copy in its window by mouse: from the
+# launch through the menus to a confirmed move. What has happened is read from its saves; the window's icon from X.
 set -euo pipefail
 build=$1
+driver=$2
 scratch=$(mktemp -d)
 game=
 trap '[[ $game ]] && kill -KILL "$game"; rm -rf "$scratch"' EXIT
@@ -19,7 +20,7 @@ fail() {
 
 # drive PROFILE COMMAND...: plays without a window, as one who has done the tutorial.
 drive() {
-  printf '%s\n' 'set 1.0 true' 'set tutorialDone true' "${@:2}" | "$build/brasswick-drive" --data-dir "$scratch/$1"
+  printf '%s\n' 'set 1.0 true' 'set tutorialDone true' "${@:2}" | "$driver" --data-dir "$scratch/$1"
 }
 
 # place_of FIELD: the screen position of the first thing with that field in the rehearsal.

@@ -59,6 +59,7 @@ int main(int argc, char** argv) try {
   bw::ScoreServerOptions options{.database = "scores.db"};
   std::string listen = "127.0.0.1:8080";
   CLI::App app("Brasswick's score server, for players who share their lists.", "brasswick-server");
+  app.set_version_flag("--version", "brasswick-server " BRASSWICK_VERSION);
   app.add_option("--listen", listen, "Where to listen; port 0 takes any free one")
       ->type_name("HOST:PORT")
       ->envname("BRASSWICK_LISTEN")

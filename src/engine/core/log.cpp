@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 
+#include <errno.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -21,7 +23,7 @@ void Log(std::string_view line) {
 void SetLogEnabled(bool enabled) { logEnabled = enabled; }
 
 void Warn(std::string_view line) {
-  std::fprintf(stderr, "brasswick: %.*s\n", static_cast<int>(line.size()), line.data());
+  std::fprintf(stderr, "%s: %.*s\n", program_invocation_short_name, static_cast<int>(line.size()), line.data());
 }
 
 void ReportProblem(std::string problem) {

@@ -11,7 +11,7 @@ namespace bw {
 void Log(std::string_view line);
 void SetLogEnabled(bool enabled);
 
-// A line for whoever started the program, on standard error whatever the log switch says.
+// A line for whoever started the program, on standard error whatever the log switch says, after the program's name.
 void Warn(std::string_view line);
 
 // Something that a finished game never has: a missing sprite, sound or term, a clipped text, a failed routine.

@@ -9,7 +9,8 @@ namespace bw {
 
 const std::filesystem::path& AssetFolder() {
   static const std::filesystem::path folder =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "brasswick";
+      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / BRASSWICK_ASSETS_FROM_PROGRAM)
+          .lexically_normal();
   return folder;
 }
 

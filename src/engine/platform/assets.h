@@ -5,7 +5,8 @@
 
 namespace bw {
 
-// The baked assets: ../share/brasswick from the program's own folder, with art/, sound/, text/ and data/ in it.
+// The baked assets, with art/, sound/, text/ and data/ in it. They lie as the install folders place them from the
+// program's own folder (../share/brasswick by default), in the build tree as in an installed one.
 const std::filesystem::path& AssetFolder();
 
 // Throws std::runtime_error, with a line for the player, when they are not there.
