@@ -5,6 +5,8 @@ game=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export BRASSWICK_DATA_DIR=$scratch/data
+# Where there is a display, a start that fails says it in a window too; start_failure.sh sees to that.
+unset DISPLAY WAYLAND_DISPLAY
 failures=0
 
 # refuses WORDS COMMAND...
@@ -21,7 +23,7 @@ refuses "--nonsense" "$game" --nonsense
 refuses "portrait size" "$game" --screen 1280x720
 refuses "portrait size" env BRASSWICK_SCREEN=large "$game"
 refuses "http://" "$game" --server file:///etc
-refuses "display" env -u DISPLAY -u WAYLAND_DISPLAY "$game"
+refuses "display" "$game"
 mkdir "$scratch/bin" && cp "$game" "$scratch/bin"
 refuses "assets" "$scratch/bin/brasswick"
 [[ $("$game" --version) == Brasswick\ * && $("$game" --help) == *--data-dir* ]] || failures=1

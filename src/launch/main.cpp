@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/frame_loop.h"
 #include "engine/platform/assets.h"
+#include "engine/platform/desktop_message.h"
 #include "engine/platform/window.h"
 #include "launch/program.h"
 
@@ -30,6 +31,12 @@ void Play(Options options) {
   RunFrameLoop(program->app(), window);
 }
 
+// Whoever starts the game from the desktop's menu reads no standard error, so a window says it too.
+void Refuse(std::string_view why) {
+  Warn(why);
+  ShowOnDesktop("Brasswick cannot start", std::string(why));
+}
+
 }  // namespace
 }  // namespace bw
 
@@ -37,10 +44,10 @@ int main(int argc, char** argv) try {
   bw::Options options;
   CLI::App commandLine("Brasswick, a stealth card game", "brasswick");
   bw::DeclareOptions(commandLine, options);
-  bw::ParseOrExit(commandLine, argc, argv);
+  bw::ParseOrExit(commandLine, argc, argv, bw::Refuse);
   bw::Play(std::move(options));
   return 0;
 } catch (const std::exception& error) {
-  bw::Warn(error.what());
+  bw::Refuse(error.what());
   return 1;
 }

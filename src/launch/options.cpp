@@ -71,13 +71,13 @@ void DeclareOptions(CLI::App& commandLine, Options& options) {
                  "The players' chat (default: none)");
 }
 
-void ParseOrExit(CLI::App& commandLine, int argc, char** argv) {
+void ParseOrExit(CLI::App& commandLine, int argc, char** argv, void (*refuse)(std::string_view line)) {
   try {
     commandLine.parse(argc, argv);
   } catch (const CLI::Success& request) {
     std::exit(commandLine.exit(request));
   } catch (const CLI::ParseError& error) {
-    Warn(error.what());
+    refuse(error.what());
     std::exit(2);
   }
 }

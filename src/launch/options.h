@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/log.h"
 #include "game/game.h"
 
 namespace CLI {
@@ -24,8 +25,8 @@ struct Options {
 // Adds the game's options, with --help and --version, to a command line.
 void DeclareOptions(CLI::App& commandLine, Options& options);
 
-// Leaves the program after --help or --version, or with one line on a wrong option.
-void ParseOrExit(CLI::App& commandLine, int argc, char** argv);
+// Leaves the program after --help or --version, or after `refuse` has had one line on a wrong option.
+void ParseOrExit(CLI::App& commandLine, int argc, char** argv, void (*refuse)(std::string_view line) = Warn);
 
 // The game's folder in the user's XDG data folder.
 std::filesystem::path DefaultDataDir();

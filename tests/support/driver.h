@@ -82,7 +82,8 @@ class Driver {
   static std::optional<ScreenButton> FindButton(const std::string& handler, int index = 0);
   static std::vector<std::string> Texts();
   // Every button that a finger could press now but that does not show whole: partly off screen, or partly under
-  // something else that takes the touch there.
+  // something else that takes the touch there; and every band of whole rows or columns of the screen that nothing
+  // paints.
   static std::vector<std::string> ScreenProblems();
   static void Shot(const std::filesystem::path& png);
 

@@ -71,6 +71,28 @@ bool IsInList(const Button& button) {
   });
 }
 
+// Painted behind everything, so that a pixel of exactly this colour is one that no picture covers. No art uses it.
+constexpr Color kUnpainted = Color::Hex(0xff00ff);
+constexpr std::uint32_t kUnpaintedPixel = 0xffff00ff;
+
+// Each run of rows (or of columns, `across` a row) in which nothing is painted: "rows 2167 to 2391".
+void AddUnpaintedBands(const Bitmap& screen, bool across, const char* lines, std::vector<std::string>& problems) {
+  const glm::ivec2 size = across ? glm::ivec2{screen.size.y, screen.size.x} : screen.size;
+  const auto at = [&](int along, int line) { return across ? screen.at(line, along) : screen.at(along, line); };
+  const auto isBare = [&](int line) {
+    for (int along = 0; along < size.x; ++along) {
+      if (at(along, line) != kUnpaintedPixel) return false;
+    }
+    return true;
+  };
+  for (int line = 0; line < size.y; ++line) {
+    if (!isBare(line)) continue;
+    const int first = line;
+    while (line + 1 < size.y && isBare(line + 1)) ++line;
+    problems.push_back(fmt::format("{} {} to {} of the screen are left unpainted", lines, first, line));
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> Driver::ScreenProblems() {
@@ -79,6 +101,9 @@ std::vector<std::string> Driver::ScreenProblems() {
     if (!IsReachable(*button) || IsInList(*button)) continue;
     if (std::optional<std::string> problem = Misplacement(*button)) problems.push_back(std::move(*problem));
   }
+  const Bitmap screen = Graphics::Current().Screenshot(kUnpainted);
+  AddUnpaintedBands(screen, false, "rows", problems);
+  AddUnpaintedBands(screen, true, "columns", problems);
   return problems;
 }
 

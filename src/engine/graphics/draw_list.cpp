@@ -50,13 +50,21 @@ DrawList::Paint DrawList::Paint::For(const Picture* picture, const Affine& toWor
   return {picture, std::max(Length(toWorld.xAxis), Length(toWorld.yAxis)), additive, glm::bvec2(isTurned)};
 }
 
-void DrawList::Collect() {
+void DrawList::Collect() { Collect(World::Current().root(), {}, Rect::Around({0, 0}, MainCamera().VisibleSize())); }
+
+void DrawList::Collect(const GameObject& object) {
+  constexpr float kFar = std::numeric_limits<float>::max();
+  const GameObject* parent = object.parent();
+  Collect(object, parent ? parent->ToWorld() : Affine{}, {{-kFar, -kFar}, {kFar, kFar}});
+}
+
+void DrawList::Collect(const GameObject& object, const Affine& parentToWorld, const Rect& clip) {
   view_ = Rect::Around({0, 0}, MainCamera().VisibleSize());
   batches_.clear();
   quads_.clear();
   outOfSight_.clear();
   entries_.clear();
-  Gather(World::Current().root(), {}, view_);
+  Gather(object, parentToWorld, clip);
   std::ranges::stable_sort(entries_, {}, [](const Entry& entry) {
     return std::pair(entry.renderer->sortingOrder, -entry.toWorld.origin.z);
   });

@@ -52,6 +52,8 @@ class DrawList {
 
   // Replaces the list by the World's active renderers, as MainCamera() sees them.
   void Collect();
+  // Replaces the list by what `object` and its children draw, out of sight or not: to measure what they show.
+  void Collect(const GameObject& object);
 
   // For renderers. What is invisible or out of sight is left out.
   void Add(const Paint& paint, const Quad& quad);
@@ -77,6 +79,7 @@ class DrawList {
     Rect clip;
   };
 
+  void Collect(const GameObject& object, const Affine& parentToWorld, const Rect& clip);
   void Gather(const GameObject& object, const Affine& parentToWorld, Rect clip);
 
   Rect view_;

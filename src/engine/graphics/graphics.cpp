@@ -15,14 +15,14 @@ Graphics::Graphics(const std::filesystem::path& artFolder) : art_(artFolder) {}
 
 Graphics::~Graphics() = default;
 
-Bitmap Graphics::Screenshot() {
+Bitmap Graphics::Screenshot(Color background) {
   if (!offscreen_) {
     const glm::ivec2 screen{MainCamera().screenWidth(), MainCamera().screenHeight()};
     offscreen_ = std::make_unique<Surface>(Surface::Kind::Offscreen, "", screen);
   }
   DrawList list;
   list.Collect();
-  offscreen_->Paint(list);
+  offscreen_->Paint(list, background);
   return offscreen_->Read();
 }
 

@@ -31,8 +31,9 @@ class Graphics : public Service<Graphics> {
   // Gives each particle system its own seed.
   std::uint32_t particleSystemsMade = 0;
 
-  // Draws the World as MainCamera() sees it, without a window. Both throw std::runtime_error when that fails.
-  Bitmap Screenshot();
+  // Draws the World as MainCamera() sees it, without a window, over `background`. Both throw std::runtime_error when
+  // that fails.
+  Bitmap Screenshot(Color background = kBlack);
   void SaveScreenshot(const std::filesystem::path& png);
 
  private:

@@ -50,14 +50,15 @@ bool SnapToGrid(Quad& quad, Vec2 size) {
 
 }  // namespace
 
-void Painter::Paint(const DrawList& list, const Rect& viewport) {
+void Painter::Paint(const DrawList& list, const Rect& viewport, Color background) {
   center_ = viewport.center();
   pixelsPerUnit_ = viewport.size().y / list.view().size().y;
   const Requests requests = RequestsFor(list, pixelsPerUnit_);
   textures_.Load(requests.shown);
   textures_.LoadAhead(requests.ahead);
 
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  const SDL_Color clear = VertexColor(background.WithA(1), false);
+  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(renderer_);
   const Quad* quads = list.quads().data();
   for (const DrawList::Batch& batch : list.batches()) {

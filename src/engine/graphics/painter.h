@@ -14,8 +14,8 @@ class Painter {
  public:
   explicit Painter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
 
-  // Fills `viewport`, in pixels of the output, with the list's view, and the rest with black.
-  void Paint(const DrawList& list, const Rect& viewport);
+  // Fills `viewport`, in pixels of the output, with the list's view over `background`, and the rest with `background`.
+  void Paint(const DrawList& list, const Rect& viewport, Color background = kBlack);
   TextureCache& textures() { return textures_; }
   // The textures that painting the list at that density needs, and those it would need if it were scrolled.
   struct Requests {

@@ -141,7 +141,7 @@ Vec2 Surface::ToScreen(Vec2 point) const {
   return Vec2(screen_) / 2.0f + (point - window / 2.0f) / ScaleToFit(screen_, window);
 }
 
-void Surface::Paint(const DrawList& list) { painter_.Paint(list, Viewport()); }
+void Surface::Paint(const DrawList& list, Color background) { painter_.Paint(list, Viewport(), background); }
 
 void Surface::Show() { SDL_RenderPresent(renderer_.get()); }
 

@@ -31,7 +31,7 @@ class Surface : public Service<Surface> {
   // From the bytes of a PNG, for title bars and switchers. A damaged one is reported, and the window goes without.
   void SetIcon(std::string_view png);
 
-  void Paint(const DrawList& list);
+  void Paint(const DrawList& list, Color background = kBlack);
   // What has been painted goes to one of these two.
   void Show();
   Bitmap Read();

@@ -21,8 +21,9 @@ namespace {
 // Every menu is a shelf at the bottom of the screen, a board with a framed card above it, and a parchment on top.
 constexpr float kBoardWidth = 1256;
 constexpr float kShelfTop = 446;
-// A card on the shelf stands whole above the screen's bottom edge, and reaches the plaque's lower rim.
-constexpr float kShelfSlotY = 222;
+// A card on the shelf stands clear of the screen's bottom edge, so that its own lower edge shows, and reaches the
+// plaque's lower rim.
+constexpr float kShelfSlotY = 236;
 // The plaque straddles the gap between the shelf and the board above it.
 constexpr float kPlaqueY = kShelfTop + 28;
 constexpr Vec2 kBoardSize{kBoardWidth, 536};

@@ -5,6 +5,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/text.h"
 #include "game/frontend/main_menu/menu_scroll_controller.h"
@@ -52,20 +53,37 @@ Box ViewBox() {
 
 Box AroundCenter(Vec2 center, Vec2 size) { return {center - size / 2.0f, center + size / 2.0f}; }
 
+// Far enough inside the screen that its own edges show, and are not lost against the screen's.
 bool ShowsWhole(const Box& box) {
+  constexpr float kMargin = 12;
   const Box view = ViewBox();
-  return box.low.x >= view.low.x && box.low.y >= view.low.y && box.high.x <= view.high.x && box.high.y <= view.high.y;
+  return box.low.x >= view.low.x + kMargin && box.low.y >= view.low.y + kMargin &&
+         box.high.x <= view.high.x - kMargin && box.high.y <= view.high.y - kMargin;
 }
 
-// A card of the table or of the guild master, as large as it is drawn, and a little tilted perhaps.
-Box CardBox(const GameObject& card) {
-  constexpr Vec2 kHalfCard{155, 235};
-  const Vec2 center(card.position());
-  const Vec2 one = Vec2(card.ToWorld().Apply({kHalfCard, 0})) - center;
-  const Vec2 other = Vec2(card.ToWorld().Apply({kHalfCard.x, -kHalfCard.y, 0})) - center;
-  const Vec2 half{std::max(std::abs(one.x), std::abs(other.x)), std::max(std::abs(one.y), std::abs(other.y))};
-  return {center - half, center + half};
+// All that an object and its children paint, wrappings, badges and tilts included. A soft shadow may run off the
+// screen, so it is left out; what casts it is not.
+Box DrawnBox(GameObject& object) {
+  std::vector<std::pair<Sprite*, float>> shadows;
+  for (Sprite* sprite : object.GetInChildren<Sprite>()) {
+    if (sprite->spriteName().ends_with("Shadow")) shadows.emplace_back(sprite, std::exchange(sprite->color.a, 0.0f));
+  }
+  DrawList list;
+  list.Collect(object);
+  for (const auto& [sprite, alpha] : shadows) sprite->color.a = alpha;
+  Rect drawn = Rect::None();
+  for (const DrawList::Quad& quad : list.quads()) {
+    for (const Vec2 corner : quad.corners) drawn = drawn.Including(corner);
+  }
+  return {drawn.min, drawn.max};
 }
+
+std::string Describe(const Box& box) {
+  return fmt::format("({:.0f}, {:.0f}) to ({:.0f}, {:.0f})", box.low.x, box.low.y, box.high.x, box.high.y);
+}
+
+GameObject& ObjectOf(GameObject& object) { return object; }
+GameObject& ObjectOf(Component& component) { return component.gameObject(); }
 
 // The sign that hangs from the house of the title, from its top edge down.
 Box SignBox(GameObject& house) {
@@ -119,14 +137,17 @@ class EveryScene : public GameTest, public testing::WithParamInterface<Sight> {
     Stop(name);
   }
 
-  // Of the table or of the guild master.
-  static void ExpectWhole(const auto& cards, const std::string& where) {
-    for (const auto& card : cards) {
-      if (!card) {
-        ADD_FAILURE() << where << ": a card is missing";
-      } else {
-        EXPECT_TRUE(ShowsWhole(CardBox(card->gameObject()))) << where << ": " << card->gameObject().name;
+  // Cards or slots of the table or of the guild master: all that they paint is in view.
+  static void ExpectWhole(const auto& things, const std::string& where) {
+    for (const auto& thing : things) {
+      if (!thing) {
+        ADD_FAILURE() << where << ": one is missing";
+        continue;
       }
+      GameObject& object = ObjectOf(*thing);
+      const Box drawn = DrawnBox(object);
+      EXPECT_TRUE(ShowsWhole(drawn)) << where << ": " << object.name << " paints " << Describe(drawn)
+                                     << " in a view of " << Describe(ViewBox());
     }
   }
 
@@ -207,14 +228,19 @@ class EveryScene : public GameTest, public testing::WithParamInterface<Sight> {
     EXPECT_LT(sheetBottom, ViewBox().low.y + MainCamera().VisibleSize().y / 10);
   }
 
-  // The guild master: the loadout, and the chests on their shelf, whole.
+  // The guild master: the loadout, empty and with cards locked and not, and the chests on their shelf, whole.
   void SeeGuildMaster() {
+    Prefs().SetString(pref::kSelectedEquipmentCards, "");
+    VisitGuildMaster(GuildMasterController::GuildMasterMenu::equipment, "loadout");
+    ExpectWhole(GuildPlayer::Carousel().inventorySlots, "empty loadout");
     Prefs().SetString(pref::kSelectedEquipmentCards, "0,1,2");
     VisitGuildMaster(GuildMasterController::GuildMasterMenu::equipment, "equipment");
     ExpectWhole(GuildPlayer::Carousel().inventoryCards, "loadout");
+    ExpectWhole(GuildPlayer::Carousel().inventorySlots, "loadout");
     for (Inventory& slot : ChestDataManager::Instance->inventory()) slot = {{true, 0, 4}, slot.slot};
     VisitGuildMaster(GuildMasterController::GuildMasterMenu::chests, "chests");
     ExpectWhole(GuildPlayer::Workshop().inventoryCards, "chests");
+    ExpectWhole(GuildPlayer::Workshop().inventorySlots, "chests");
   }
 };
 

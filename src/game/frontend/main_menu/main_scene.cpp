@@ -15,6 +15,8 @@ constexpr std::array kScreenBuilders{BuildRooftops, BuildStreet, BuildCellar, Bu
 constexpr Color kBedrock = Color::Hex(0x050a0e);
 // How far a screen's picture reaches above and below its middle.
 constexpr float kPictureHalfHeight = 1146;
+// How far a floor reaches over the pictures beside it, so that no seam shows between them.
+constexpr float kFloorOverlap = 8;
 
 // The arrow at the foot of a screen. Whoever taps it instead of swiping gets there too.
 class MoreBelowHint : public GestureListener {
@@ -50,6 +52,22 @@ GameObject& AddSwipeHint(GameObject& title) {
   return hint;
 }
 
+// On a tall screen the screens stand further apart than their pictures reach, and a floor fills the gap where two
+// meet, and the one below the last.
+void AddFloor(GameObject& parent, float y) {
+  const float gap = MenuScrollController::fixedScreenHeight() - 2 * kPictureHalfHeight;
+  if (gap <= 0) return;
+  AddSliced(parent, "panelWood", {1600, gap + 2 * kFloorOverlap}, {0, y, 0}, main_order::kForeground + 1);
+}
+
+// The bedrock under the last screen, with its floor. The scroller keeps it at that screen's lower edge.
+GameObject& AddFooter(GameObject& object) {
+  GameObject& footer = object.AddChild("footer");
+  AddRect(footer, kBedrock, {1600, 4000}, {0, -1990, 0}, main_order::kWalls);
+  AddFloor(footer, 0);
+  return footer;
+}
+
 MenuScrollController& AddScroller(GameObject& object) {
   object.Add<BoxCollider>(kBeyondAnyScreen);
   auto& area = object.Add<ScrollArea>();
@@ -68,17 +86,8 @@ MenuScrollController& AddScroller(GameObject& object) {
   scroller.intro = object.AddChild("intro");
   scroller.title = BuildTitleView(*scroller.intro);
   scroller.swipeArrow = AddSwipeHint(*scroller.intro);
-  scroller.footer = object.AddChild("footer");
-  AddRect(*scroller.footer, kBedrock, {1600, 4000}, {0, -1990, 0}, main_order::kWalls);
+  scroller.footer = AddFooter(object);
   return scroller;
-}
-
-// On a tall screen the screens stand further apart than their pictures reach, and a floor fills the gap above each.
-void AddFloorAbove(GameObject& screen) {
-  const float screenHeight = MenuScrollController::fixedScreenHeight();
-  const float gap = screenHeight - 2 * kPictureHalfHeight;
-  if (gap <= 0) return;
-  AddSliced(screen, "panelWood", {1600, gap}, {0, screenHeight / 2, 0}, main_order::kForeground + 1);
 }
 
 }  // namespace
@@ -96,7 +105,7 @@ void BuildMainScene(GameObject& root) {
     const float y = -MenuScrollController::fixedScreenHeight() * static_cast<float>(i);
     GameObject& screen = scroller.content->AddChild("screen", {0, y, 0});
     kScreenBuilders[i](screen, main);
-    if (i > 0) AddFloorAbove(screen);
+    if (i > 0) AddFloor(screen, MenuScrollController::fixedScreenHeight() / 2);
     if (i + 1 < kScreenBuilders.size()) AddMoreBelowHint(screen, scroller, static_cast<MainScreen>(i + 1));
   }
 }
