@@ -52,6 +52,7 @@ DrawList::Paint DrawList::Paint::For(const Picture* picture, const Affine& toWor
 
 void DrawList::Collect() {
   view_ = Rect::Around({0, 0}, MainCamera().VisibleSize());
+  scene_ = World::Current().activeScene();
   batches_.clear();
   quads_.clear();
   outOfSight_.clear();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/picture.h"
@@ -62,6 +63,8 @@ class DrawList {
 
   // The part of the world that fills the screen.
   const Rect& view() const { return view_; }
+  // The World's active scene when the list was collected.
+  const std::string& scene() const { return scene_; }
   const std::vector<Batch>& batches() const { return batches_; }
   const std::vector<Quad>& quads() const { return quads_; }
   // What would be painted if it were scrolled into view. Its pictures last only until the World next moves on.
@@ -80,6 +83,7 @@ class DrawList {
   void Gather(const GameObject& object, const Affine& parentToWorld, Rect clip);
 
   Rect view_;
+  std::string scene_;
   std::vector<Batch> batches_;
   std::vector<Quad> quads_;
   std::vector<Paint> outOfSight_;

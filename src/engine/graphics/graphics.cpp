@@ -22,7 +22,8 @@ Bitmap Graphics::Screenshot() {
   }
   DrawList list;
   list.Collect();
-  offscreen_->Paint(list);
+  offscreen_->ShowNewArtLater(showsNewArtLater);
+  wasLastShotWhole = offscreen_->Paint(list);
   return offscreen_->Read();
 }
 

@@ -33,6 +33,9 @@ class Graphics : public Service<Graphics> {
 
   // Draws the World as MainCamera() sees it, without a window. Both throw std::runtime_error when that fails.
   Bitmap Screenshot();
+  // Makes Screenshot leave out art that is new to a scene that shows, as a window does, and tell whether it did.
+  bool showsNewArtLater = false;
+  bool wasLastShotWhole = true;
   void SaveScreenshot(const std::filesystem::path& png);
 
  private:

@@ -73,7 +73,7 @@ void TextureCache::Load(const std::vector<Request>& requests) {
   std::erase_if(entries_, [](const auto& entry) { return entry.second.picture.expired(); });
   std::vector<Job> jobs;
   for (const Request& request : requests) {
-    if (Find(request)) continue;
+    if (FindEntry(request)) continue;
     // Waiting is quicker than unpacking it twice.
     if (std::ranges::count(beingUnpacked_, request) > 0) TakeUnpacking();
     Entry entry{request.picture->weak_from_this(), request.pixelsPerUnit, false, frame_};
@@ -113,7 +113,8 @@ void TextureCache::LoadAhead(const std::vector<Request>& requests) {
     pixels += static_cast<std::size_t>(size.x) * size.y;
   };
   for (const Request& request : requests) {
-    if (Find(request) || std::ranges::count(now, request) > 0 || std::ranges::count(missing, request) > 0) continue;
+    if (FindEntry(request) || std::ranges::count(now, request) > 0 || std::ranges::count(missing, request) > 0)
+      continue;
     if (std::ranges::count(unpacked_, request, &Unpacked::request) > 0) {
       if (nowPixels < kPixelsPerFrame) add(now, nowPixels, request);
     } else if (missingPixels < kPixelsPerWave && std::ranges::count(beingUnpacked_, request) == 0) {
@@ -166,7 +167,7 @@ Texture TextureCache::Upload(Bitmap bitmap, int margin) {
   return texture;
 }
 
-TextureCache::Entry* TextureCache::Find(const Request& request) {
+TextureCache::Entry* TextureCache::FindEntry(const Request& request) {
   for (auto [at, end] = entries_.equal_range(request.picture); at != end; ++at) {
     Entry& entry = at->second;
     const float ratio = request.pixelsPerUnit / entry.pixelsPerUnit;
@@ -176,8 +177,6 @@ TextureCache::Entry* TextureCache::Find(const Request& request) {
   }
   return nullptr;
 }
-
-const Texture& TextureCache::Get(const Request& request) { return Find(request)->texture; }
 
 void TextureCache::EndFrame() {
   std::size_t idle = 0;
