@@ -56,6 +56,7 @@ void DrawList::Collect() {
   batches_.clear();
   quads_.clear();
   outOfSight_.clear();
+  madeAhead_.clear();
   entries_.clear();
   Gather(World::Current().root(), {}, view_);
   std::ranges::stable_sort(entries_, {}, [](const Entry& entry) {

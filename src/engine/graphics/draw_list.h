@@ -60,6 +60,8 @@ class DrawList {
   void Add(const Paint& paint, const Rect& area, const Rect& uv, const Affine& toWorld, Color color);
   // A whole picture with its pivot on an object.
   void Add(const Picture& picture, const Affine& toWorld, Color color, bool additive = false);
+  // A picture that is to be made ahead, if it is not drawn, though it is not safe to make on another thread.
+  void MakeAhead(const Picture& picture, const Affine& toWorld) { madeAhead_.push_back(Paint::For(&picture, toWorld)); }
 
   // The part of the world that fills the screen.
   const Rect& view() const { return view_; }
@@ -69,6 +71,7 @@ class DrawList {
   const std::vector<Quad>& quads() const { return quads_; }
   // What would be painted if it were scrolled into view. Its pictures last only until the World next moves on.
   const std::vector<Paint>& outOfSight() const { return outOfSight_; }
+  const std::vector<Paint>& madeAhead() const { return madeAhead_; }
   bool operator==(const DrawList& other) const {
     return view_ == other.view_ && quads_ == other.quads_ && batches_ == other.batches_;
   }
@@ -87,6 +90,7 @@ class DrawList {
   std::vector<Batch> batches_;
   std::vector<Quad> quads_;
   std::vector<Paint> outOfSight_;
+  std::vector<Paint> madeAhead_;
   std::vector<Entry> entries_;
   Rect clip_;
 };

@@ -60,6 +60,7 @@ bool Painter::Paint(const DrawList& list, const Rect& viewport) {
   if (showsNewArtLater && !isNewScene) PutOffNewArt(requests);
   textures_.Load(requests.shown);
   textures_.LoadAhead(requests.ahead);
+  textures_.LoadSoon(requests.soon);
 
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -92,6 +93,7 @@ Painter::Requests Painter::RequestsFor(const DrawList& list, float pixelsPerUnit
   for (const DrawList::Paint& paint : list.outOfSight()) {
     if (paint.picture->isThreadSafe) requests.ahead.push_back(RequestFor(paint, pixelsPerUnit));
   }
+  for (const DrawList::Paint& paint : list.madeAhead()) requests.soon.push_back(RequestFor(paint, pixelsPerUnit));
   return requests;
 }
 

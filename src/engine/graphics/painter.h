@@ -25,7 +25,7 @@ class Painter {
   TextureCache& textures() { return textures_; }
   // The textures that painting the list at that density needs, and those it would need if it were scrolled.
   struct Requests {
-    std::vector<TextureCache::Request> shown, ahead;
+    std::vector<TextureCache::Request> shown, ahead, soon;
   };
   static Requests RequestsFor(const DrawList& list, float pixelsPerUnit);
 

@@ -22,6 +22,8 @@ constexpr std::size_t kPixelsPerThread = 200'000;
 constexpr std::size_t kPixelsPerWave = kMostThreads * kPixelsPerThread;
 // Of pictures unpacked ahead, about a millisecond's worth of textures.
 constexpr std::size_t kPixelsPerFrame = 300'000;
+// Of pictures made ahead on this thread, such as texts: about a millisecond's worth.
+constexpr std::size_t kPixelsMadeSoon = 60'000;
 
 glm::ivec2 PixelSize(const TextureCache::Request& request) {
   return glm::clamp(glm::round(request.picture->bounds.size() * request.pixelsPerUnit), 1.0f, kLongestSide);
@@ -125,6 +127,18 @@ void TextureCache::LoadAhead(const std::vector<Request>& requests) {
   if (missing.empty() || unpacking_.valid() || !unpacked_.empty()) return;
   beingUnpacked_ = std::move(missing);
   unpacking_ = std::async(std::launch::async, Unpack, ToUnpack(beingUnpacked_));
+}
+
+void TextureCache::LoadSoon(const std::vector<Request>& requests) {
+  std::vector<Request> now;
+  std::size_t pixels = 0;
+  for (const Request& request : requests) {
+    if (FindEntry(request) || std::ranges::count(now, request) > 0 || pixels >= kPixelsMadeSoon) continue;
+    now.push_back(request);
+    const glm::ivec2 size = PixelSize(request);
+    pixels += static_cast<std::size_t>(size.x) * size.y;
+  }
+  Load(now);
 }
 
 void TextureCache::TakeUnpacking() {

@@ -43,6 +43,8 @@ class TextureCache {
   // On the thread that owns the pictures. Unpack may run on any.
   static std::vector<Unpacked> ToUnpack(const std::vector<Request>& requests);
   static std::vector<Unpacked> Unpack(std::vector<Unpacked> unpacked);
+  // Makes on this thread the textures that are still missing, but only about a millisecond's worth in each frame.
+  void LoadSoon(const std::vector<Request>& requests);
   // Makes their textures.
   void Adopt(std::vector<Unpacked> unpacked);
   // Makes the textures that are still missing, side by side.
