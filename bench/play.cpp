@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <map>
+#include <set>
 #include <thread>
 
+#include "engine/audio/audio.h"
 #include "engine/core/scenes.h"
 #include "engine/graphics/graphics.h"
 #include "engine/platform/preference_store.h"
@@ -34,10 +36,22 @@ void EnterHeist(Driver& game, int number) {
   game.GoToScene(scene::kGame);
 }
 
-// Up to and including the result screen.
-void PlayHeist(Driver& game, int number) {
-  Bot(game, Bot::Style::Careful, number).PlayHeist();
+// Up to and including the result screen. Given `read`, the bot holds a card of each type that is not in it yet.
+void PlayHeist(Driver& game, int number, std::set<CardType>* read = nullptr) {
+  Bot bot(game, Bot::Style::Careful, number);
+  if (read) bot.ReadEachNewType(*read);
+  bot.PlayHeist();
   game.Wait(8);
+}
+
+// Every sound once, and every theme for a moment, so that no first play goes unmeasured.
+void PlayEachSound(Driver& game) {
+  for (const auto& [name, sound] : Audio().sounds()) {
+    if (Audio().IsPlaying(name)) continue;
+    Audio().Play(name);
+    game.Wait(0.1);
+    if (sound.loops) Audio().Stop(name, 0.1f);
+  }
 }
 
 // The times of a run of frames, in milliseconds.
@@ -80,9 +94,13 @@ struct SceneFrames {
 
 Row SceneRow(const std::string& name, const SceneFrames& scene) {
   static const std::map<std::string, std::string> kPlaces{
-      {scene::kIntro, "the intro"},     {scene::kMain, "the main menu"},           {scene::kMap, "the map"},
-      {scene::kLessons, "the lessons"}, {scene::kGuildMaster, "the guild master"}, {scene::kHideout, "the hideout"},
-      {scene::kGame, "a heist"}};
+      {scene::kIntro, "the intro"},
+      {scene::kMain, "the main menu"},
+      {scene::kMap, "the map"},
+      {scene::kLessons, "the lessons"},
+      {scene::kGuildMaster, "the guild master"},
+      {scene::kHideout, "the hideout"},
+      {scene::kGame, "a heist, with a card of each type held and each sound played once"}};
   const std::vector<double>& whole = scene.frames.whole;
   const double usual = Percentile(whole, 99), longest = Percentile(whole, 100), change = scene.slowestChange;
   return {fmt::format("frames at 720x1280 in {}, and the change to it", kPlaces.at(name)),
@@ -178,8 +196,13 @@ Rows MeasureFrames() {
   for (const char* name : {scene::kMain, scene::kMap, scene::kLessons, scene::kGuildMaster, scene::kHideout}) {
     visit([&] { game.GoToScene(name); }, lookAround);
   }
+  std::set<CardType> read;
   for (int number = 0; number < kHeists; ++number) {
-    visit([&] { EnterHeist(game, number); }, [&] { PlayHeist(game, number); });
+    visit([&] { EnterHeist(game, number); },
+          [&] {
+            if (number == 0) PlayEachSound(game);
+            PlayHeist(game, number, &read);
+          });
   }
   Rows rows{OwnWorkRow(inScene[scene::kGame].frames, inScene[scene::kMain].frames)};
   for (const std::string& name : order) rows.push_back(SceneRow(name, inScene[name]));

@@ -42,6 +42,7 @@ void Bot::Win(const HeistChoice& choice) {
 }
 
 bool Bot::PlayTurn() {
+  if (read_) ReadNewTypes();
   const bool needsRoom = !Table().chestCollected && !Table().inventoryController->CheckIfInventoryHasEmptySlot();
   if (style_ == Style::Random) {
     Fidget();
@@ -139,6 +140,18 @@ void Bot::UseEquipment() {
     }
   }
   player_.Use(slot, *target);
+}
+
+void Bot::ReadNewTypes() {
+  std::vector<Ref<Card>> cards = Table().cards.ByColumn();
+  for (const Ref<Card>& equipment : Table().inventoryCards) {
+    if (equipment) cards.push_back(equipment);
+  }
+  for (const Card* card : cards) {
+    if (Table().gameEnd || card->IsThief() || !read_->insert(card->cardType).second) continue;
+    player_.game().Hold(Driver::ScreenPosition(*card));
+    player_.AwaitTurn();
+  }
 }
 
 void Bot::MoveAndCheck() {

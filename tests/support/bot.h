@@ -1,6 +1,7 @@
 #pragma once
 
 #include <random>
+#include <set>
 
 #include "support/heist_player.h"
 
@@ -25,6 +26,9 @@ class Bot {
   bool PlayTurn();
 
   int moves() const { return moves_; }
+  // From now on, before each turn, it holds a card of each type that it has not read yet, on the board or in the tray,
+  // and adds the type to `read`.
+  void ReadEachNewType(std::set<CardType>& read) { read_ = &read; }
 
  private:
   // Lays the path that the bot's style picks, or any that the board takes.
@@ -36,12 +40,14 @@ class Bot {
   void Fidget();
   void UseEquipment();
   void MoveAndCheck();
+  void ReadNewTypes();
   int Roll(int sides) { return dice_() % sides; }
 
   HeistPlayer player_;
   Style style_;
   std::mt19937 dice_;
   int moves_ = 0;
+  std::set<CardType>* read_ = nullptr;
 };
 
 }  // namespace bw

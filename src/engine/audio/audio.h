@@ -55,6 +55,7 @@ class AudioManager : public Service<AudioManager> {
 
   void Update(float deltaTime);
 
+  const SoundIndex& sounds() const { return index_; }
   // The names of the last few hundred sounds that were started, oldest first.
   const std::deque<std::string>& played() const { return played_; }
   void ClearPlayed() { played_.clear(); }

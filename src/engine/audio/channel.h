@@ -3,11 +3,13 @@
 #include <AL/al.h>
 
 #include <cstdint>
+#include <deque>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <vector>
 
-#include "engine/audio/sound_file.h"
+#include "engine/audio/stream.h"
 
 namespace bw {
 
@@ -26,28 +28,36 @@ class SampleBuffer {
   ALuint id_ = 0;
 };
 
-// One OpenAL source, heard until it is destroyed: an effect from its buffer, or a loop streamed from its file.
+// One OpenAL source, heard until it is destroyed: an effect from its buffer, or a loop streamed from its file. Either
+// begins where the sound stood when the channel was made, however long its samples took to come.
 class Channel {
  public:
-  Channel();
+  explicit Channel(double startTime);
   ~Channel();
   Channel(const Channel&) = delete;
   Channel& operator=(const Channel&) = delete;
 
   void Set(float gain, float pitch) const;
-  void PlayOnce(const SampleBuffer& buffer, double startTime) const;
-  void PlayLoop(SoundFile file, double startTime);
-  // Tops up a loop's queue.
+  // Whether it has been given its sound, or has been told that it has none.
+  bool HasBegun() const { return hasBegun_; }
+  double startTime() const { return startTime_; }
+  void PlayOnce(const SampleBuffer& buffer);
+  void PlayLoop(SoundReader& reader, const std::filesystem::path& file);
+  void PlayNothing() { hasBegun_ = true; }
+  // Queues what the stream has read of a loop, and starts it again if it has run dry.
   void Feed();
 
  private:
-  void QueueNextPiece(const SampleBuffer& buffer);
   ALint Get(ALenum property) const;
 
   ALuint source_ = 0;
-  std::optional<SoundFile> stream_;
+  double startTime_;
+  bool hasBegun_ = false;
+  std::filesystem::path file_;
+  std::optional<Stream> stream_;
   std::vector<SampleBuffer> pieces_;
-  size_t oldestPiece_ = 0;
+  // Of `pieces_`, those that wait for samples.
+  std::deque<ALuint> unqueued_;
 };
 
 }  // namespace bw

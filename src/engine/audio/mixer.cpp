@@ -33,7 +33,7 @@ void QuietenSoundLibraries() {
   setenv("ALSOFT_LOGLEVEL", "0", /*replace=*/0);
 }
 
-Mixer::Mixer(AudioMode mode) {
+Mixer::Mixer(AudioMode mode) : reader_(mode == AudioMode::Loopback) {
   QuietenSoundLibraries();
   opening_ = std::async(std::launch::async, Open, mode);
   if (mode == AudioMode::Loopback) opening_.wait();
@@ -46,10 +46,9 @@ void Mixer::Follow(std::span<const Cue> cues) {
     return std::none_of(cues.begin(), cues.end(), [&entry](const Cue& cue) { return cue.id == entry.first; });
   });
   for (const Cue& cue : cues) {
-    const auto [entry, isNew] = channels_.try_emplace(cue.id);
-    Channel& channel = entry->second;
+    Channel& channel = channels_.try_emplace(cue.id, cue.position).first->second;
     channel.Set(cue.gain, cue.pitch);
-    if (isNew) Start(channel, cue);
+    if (!channel.HasBegun()) Begin(channel, *cue.sound);
     channel.Feed();
   }
 }
@@ -92,16 +91,28 @@ void Mixer::SetPaused(bool isPaused) {
   isPaused ? alcDevicePauseSOFT(device) : alcDeviceResumeSOFT(device);
 }
 
-void Mixer::Start(Channel& channel, const Cue& cue) {
-  const SoundInfo& sound = *cue.sound;
-  if (sound.loops) return channel.PlayLoop(SoundFile(sound.file), cue.position);
-  if (cue.position >= sound.seconds) return;
+void Mixer::Begin(Channel& channel, const SoundInfo& sound) {
+  if (sound.loops) return channel.PlayLoop(reader_, sound.file);
+  if (channel.startTime() >= sound.seconds) return channel.PlayNothing();
+  if (const SampleBuffer* buffer = EffectOf(sound)) channel.PlayOnce(*buffer);
+}
+
+const SampleBuffer* Mixer::EffectOf(const SoundInfo& sound) {
   const auto [entry, isNew] = effects_.try_emplace(&sound);
+  Effect& effect = entry->second;
   if (isNew) {
-    SoundFile file(sound.file);
-    entry->second.Fill(file.Read(file.frames()));
+    effect.reading = reader_.Read([file = sound.file] {
+      SoundFile decoder(file);
+      return decoder.Read(decoder.frames());
+    });
   }
-  channel.PlayOnce(entry->second, cue.position);
+  if (effect.reading.valid()) {
+    if (!IsReady(effect.reading)) return nullptr;
+    const std::vector<std::int16_t> samples = effect.reading.get();
+    if (samples.empty()) ReportProblem("unreadable sound: " + sound.file.string());
+    effect.buffer.Fill(samples);
+  }
+  return &effect.buffer;
 }
 
 }  // namespace bw

@@ -10,6 +10,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/channel.h"
+#include "engine/audio/sound_reader.h"
 
 namespace bw {
 
@@ -17,7 +18,9 @@ namespace bw {
 // calls it before the first of them starts.
 void QuietenSoundLibraries();
 
-// Makes heard, through OpenAL, what the audio manager says is playing. It decides nothing.
+// Makes heard, through OpenAL, what the audio manager says is playing. It decides nothing. Sounds are decoded on the
+// reader's thread, so one that is new may be heard a frame or two late, from its beginning; a mix that is rendered on
+// request decodes at once instead.
 class Mixer {
  public:
   struct Cue {
@@ -44,12 +47,21 @@ class Mixer {
   static Output Open(AudioMode mode);
   bool IsOpen();
   void SetPaused(bool isPaused);
-  void Start(Channel& channel, const Cue& cue);
+  void Begin(Channel& channel, const SoundInfo& sound);
+  // Null while it is being read.
+  const SampleBuffer* EffectOf(const SoundInfo& sound);
 
+  struct Effect {
+    std::future<std::vector<std::int16_t>> reading;
+    SampleBuffer buffer;
+  };
+
+  // First, so that it ends last: its jobs hold only what they share with it.
+  SoundReader reader_;
   std::future<Output> opening_;
   Output output_;
   bool isPaused_ = false;
-  std::map<const SoundInfo*, SampleBuffer> effects_;
+  std::map<const SoundInfo*, Effect> effects_;
   std::map<int, Channel> channels_;
 };
 

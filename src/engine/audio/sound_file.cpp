@@ -4,18 +4,12 @@
 
 #include <cmath>
 
-#include "engine/core/log.h"
-
 namespace bw {
 
 SoundFile::SoundFile(const std::filesystem::path& path) : file_(nullptr, sf_close) {
   SF_INFO info{};
   file_.reset(sf_open(path.c_str(), SFM_READ, &info));
-  if (file_ && info.channels == kChannels && info.samplerate == kRate) {
-    frames_ = info.frames;
-  } else {
-    ReportProblem("unreadable sound: " + path.string());
-  }
+  if (file_ && info.channels == kChannels && info.samplerate == kRate) frames_ = info.frames;
 }
 
 void SoundFile::Seek(double seconds) {

@@ -9,7 +9,7 @@ struct sf_private_tag;
 
 namespace bw {
 
-// Decodes a baked sound piece by piece. One that cannot be read is a reported problem and has no frames.
+// Decodes a baked sound piece by piece, on any thread. One that cannot be read has no frames.
 class SoundFile {
  public:
   static constexpr int kRate = 44100;
@@ -18,6 +18,7 @@ class SoundFile {
   explicit SoundFile(const std::filesystem::path& path);
 
   std::int64_t frames() const { return frames_; }
+  bool IsReadable() const { return frames_ > 0; }
   // A time beyond the end wraps round.
   void Seek(double seconds);
   // Up to `frames` more frames, interleaved: fewer at the end of the file.

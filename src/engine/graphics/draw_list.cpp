@@ -60,9 +60,11 @@ void DrawList::Collect(const GameObject& object) {
 
 void DrawList::Collect(const GameObject& object, const Affine& parentToWorld, const Rect& clip) {
   view_ = Rect::Around({0, 0}, MainCamera().VisibleSize());
+  scene_ = World::Current().activeScene();
   batches_.clear();
   quads_.clear();
   outOfSight_.clear();
+  madeAhead_.clear();
   entries_.clear();
   Gather(object, parentToWorld, clip);
   std::ranges::stable_sort(entries_, {}, [](const Entry& entry) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/picture.h"
@@ -61,13 +62,18 @@ class DrawList {
   void Add(const Paint& paint, const Rect& area, const Rect& uv, const Affine& toWorld, Color color);
   // A whole picture with its pivot on an object.
   void Add(const Picture& picture, const Affine& toWorld, Color color, bool additive = false);
+  // A picture that is to be made ahead, if it is not drawn, though it is not safe to make on another thread.
+  void MakeAhead(const Picture& picture, const Affine& toWorld) { madeAhead_.push_back(Paint::For(&picture, toWorld)); }
 
   // The part of the world that fills the screen.
   const Rect& view() const { return view_; }
+  // The World's active scene when the list was collected.
+  const std::string& scene() const { return scene_; }
   const std::vector<Batch>& batches() const { return batches_; }
   const std::vector<Quad>& quads() const { return quads_; }
   // What would be painted if it were scrolled into view. Its pictures last only until the World next moves on.
   const std::vector<Paint>& outOfSight() const { return outOfSight_; }
+  const std::vector<Paint>& madeAhead() const { return madeAhead_; }
   bool operator==(const DrawList& other) const {
     return view_ == other.view_ && quads_ == other.quads_ && batches_ == other.batches_;
   }
@@ -83,9 +89,11 @@ class DrawList {
   void Gather(const GameObject& object, const Affine& parentToWorld, Rect clip);
 
   Rect view_;
+  std::string scene_;
   std::vector<Batch> batches_;
   std::vector<Quad> quads_;
   std::vector<Paint> outOfSight_;
+  std::vector<Paint> madeAhead_;
   std::vector<Entry> entries_;
   Rect clip_;
 };

@@ -22,7 +22,8 @@ Bitmap Graphics::Screenshot(Color background) {
   }
   DrawList list;
   list.Collect();
-  offscreen_->Paint(list, background);
+  offscreen_->ShowNewArtLater(showsNewArtLater);
+  wasLastShotWhole = offscreen_->Paint(list, background);
   return offscreen_->Read();
 }
 

@@ -34,6 +34,9 @@ class Graphics : public Service<Graphics> {
   // Draws the World as MainCamera() sees it, without a window, over `background`. Both throw std::runtime_error when
   // that fails.
   Bitmap Screenshot(Color background = kBlack);
+  // Makes Screenshot leave out art that is new to a scene that shows, as a window does, and tell whether it did.
+  bool showsNewArtLater = false;
+  bool wasLastShotWhole = true;
   void SaveScreenshot(const std::filesystem::path& png);
 
  private:

@@ -1,6 +1,7 @@
 #include "engine/graphics/painter.h"
 
 #include <span>
+#include <utility>
 
 namespace bw {
 namespace {
@@ -50,22 +51,38 @@ bool SnapToGrid(Quad& quad, Vec2 size) {
 
 }  // namespace
 
-void Painter::Paint(const DrawList& list, const Rect& viewport, Color background) {
+bool Painter::Paint(const DrawList& list, const Rect& viewport, Color background) {
   center_ = viewport.center();
   pixelsPerUnit_ = viewport.size().y / list.view().size().y;
-  const Requests requests = RequestsFor(list, pixelsPerUnit_);
+  Requests requests = RequestsFor(list, pixelsPerUnit_);
+  const bool isNewScene = scene_ != list.scene();
+  scene_ = list.scene();
+  if (showsNewArtLater && !isNewScene) PutOffNewArt(requests);
   textures_.Load(requests.shown);
   textures_.LoadAhead(requests.ahead);
+  textures_.LoadSoon(requests.soon);
 
   const SDL_Color clear = VertexColor(background.WithA(1), false);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
   SDL_RenderClear(renderer_);
   const Quad* quads = list.quads().data();
+  bool isWhole = true;
   for (const DrawList::Batch& batch : list.batches()) {
-    PaintBatch(batch, quads);
+    isWhole = PaintBatch(batch, quads) && isWhole;
     quads += batch.count;
   }
   textures_.EndFrame();
+  return isWhole;
+}
+
+void Painter::PutOffNewArt(Requests& requests) {
+  std::vector<TextureCache::Request> later;
+  std::erase_if(requests.shown, [&](const TextureCache::Request& request) {
+    if (!request.picture->isThreadSafe || textures_.Has(request)) return false;
+    later.push_back(request);
+    return true;
+  });
+  requests.ahead.insert(requests.ahead.begin(), later.begin(), later.end());
 }
 
 Painter::Requests Painter::RequestsFor(const DrawList& list, float pixelsPerUnit) {
@@ -77,6 +94,7 @@ Painter::Requests Painter::RequestsFor(const DrawList& list, float pixelsPerUnit
   for (const DrawList::Paint& paint : list.outOfSight()) {
     if (paint.picture->isThreadSafe) requests.ahead.push_back(RequestFor(paint, pixelsPerUnit));
   }
+  for (const DrawList::Paint& paint : list.madeAhead()) requests.soon.push_back(RequestFor(paint, pixelsPerUnit));
   return requests;
 }
 
@@ -90,10 +108,14 @@ TextureCache::Request Painter::RequestFor(const DrawList::Paint& paint, float pi
   return {paint.picture, pixelsPerUnit * (isHalved ? 0.5f : scale <= 1.3f ? 1 : scale <= 2.6f ? 2 : 4)};
 }
 
-void Painter::PaintBatch(const DrawList::Batch& batch, const Quad* quads) {
+bool Painter::PaintBatch(const DrawList::Batch& batch, const Quad* quads) {
   const DrawList::Paint& paint = batch.paint;
-  const Texture* texture = paint.picture ? &textures_.Get(RequestFor(paint, pixelsPerUnit_)) : nullptr;
-  if (texture && !texture->handle) return;
+  const Texture* texture = paint.picture ? textures_.Find(RequestFor(paint, pixelsPerUnit_)) : nullptr;
+  const bool isWhole = !paint.picture || texture;
+  // A picture that has grown or shrunk shows at its old density until the new one comes.
+  if (!isWhole) texture = textures_.FindAny(*paint.picture);
+  if (paint.picture && !texture) return false;
+  if (texture && !texture->handle) return isWhole;
 
   bool isSolid = !paint.additive && (!texture || paint.picture->isOpaque);
   vertices_.clear();
@@ -105,12 +127,13 @@ void Painter::PaintBatch(const DrawList::Batch& batch, const Quad* quads) {
   const glm::ivec2 from = glm::round(ToPixels({batch.clip.min.x, batch.clip.max.y}));
   const glm::ivec2 to = glm::round(ToPixels({batch.clip.max.x, batch.clip.min.y}));
   const SDL_Rect clip{from.x, from.y, to.x - from.x, to.y - from.y};
-  if (SDL_RectEmpty(&clip)) return;
+  if (SDL_RectEmpty(&clip)) return isWhole;
   SDL_RenderSetClipRect(renderer_, &clip);
   SDL_Texture* handle = texture ? texture->handle.get() : nullptr;
   const SDL_BlendMode blend = isSolid ? SDL_BLENDMODE_NONE : kPremultiplied;
   handle ? SDL_SetTextureBlendMode(handle, blend) : SDL_SetRenderDrawBlendMode(renderer_, blend);
   SDL_RenderGeometry(renderer_, handle, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  return isWhole;
 }
 
 void Painter::AddQuad(Quad quad, const DrawList::Paint& paint, const Texture* texture) {

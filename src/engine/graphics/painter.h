@@ -2,6 +2,8 @@
 
 #include <SDL_render.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
@@ -15,17 +17,24 @@ class Painter {
   explicit Painter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
 
   // Fills `viewport`, in pixels of the output, with the list's view over `background`, and the rest with `background`.
-  void Paint(const DrawList& list, const Rect& viewport, Color background = kBlack);
+  // False when some art was left out, to be shown once it has been unpacked.
+  bool Paint(const DrawList& list, const Rect& viewport, Color background = kBlack);
+  // Art that first appears in a scene that shows is unpacked on another thread and shown a frame or two later, rather
+  // than held up the frame. The first frame of a scene, which its load overlay hides, still comes whole.
+  bool showsNewArtLater = false;
   TextureCache& textures() { return textures_; }
   // The textures that painting the list at that density needs, and those it would need if it were scrolled.
   struct Requests {
-    std::vector<TextureCache::Request> shown, ahead;
+    std::vector<TextureCache::Request> shown, ahead, soon;
   };
   static Requests RequestsFor(const DrawList& list, float pixelsPerUnit);
 
  private:
   static TextureCache::Request RequestFor(const DrawList::Paint& paint, float pixelsPerUnit);
-  void PaintBatch(const DrawList::Batch& batch, const DrawList::Quad* quads);
+  // Moves the art of `shown` that has no texture yet to the front of `ahead`.
+  void PutOffNewArt(Requests& requests);
+  // False when its texture is not there yet, at the density that it needs.
+  bool PaintBatch(const DrawList::Batch& batch, const DrawList::Quad* quads);
   void AddQuad(DrawList::Quad quad, const DrawList::Paint& paint, const Texture* texture);
   Vec2 ToPixels(Vec2 world) const { return center_ + Vec2{world.x, -world.y} * pixelsPerUnit_; }
 
@@ -33,6 +42,8 @@ class Painter {
   TextureCache textures_;
   Vec2 center_{0, 0};
   float pixelsPerUnit_ = 1;
+  // Of the last list painted.
+  std::optional<std::string> scene_;
   std::vector<SDL_Vertex> vertices_;
 };
 

@@ -109,6 +109,7 @@ Surface::Surface(Kind kind, const std::string& title, std::optional<glm::ivec2> 
       renderer_(OpenRenderer(window_.get())),
       painter_(renderer_.get()) {
   if (meanwhile_.valid()) painter_.textures().Adopt(meanwhile_.get());
+  painter_.showsNewArtLater = kind == Kind::Desktop;
 }
 
 void Surface::SetIcon(std::string_view png) {
@@ -141,7 +142,7 @@ Vec2 Surface::ToScreen(Vec2 point) const {
   return Vec2(screen_) / 2.0f + (point - window / 2.0f) / ScaleToFit(screen_, window);
 }
 
-void Surface::Paint(const DrawList& list, Color background) { painter_.Paint(list, Viewport(), background); }
+bool Surface::Paint(const DrawList& list, Color background) { return painter_.Paint(list, Viewport(), background); }
 
 void Surface::Show() { SDL_RenderPresent(renderer_.get()); }
 

@@ -31,7 +31,9 @@ class Surface : public Service<Surface> {
   // From the bytes of a PNG, for title bars and switchers. A damaged one is reported, and the window goes without.
   void SetIcon(std::string_view png);
 
-  void Paint(const DrawList& list, Color background = kBlack);
+  // False when some art was left out for a later frame; a desktop window leaves out art that is new to a scene.
+  bool Paint(const DrawList& list, Color background = kBlack);
+  void ShowNewArtLater(bool isLater) { painter_.showsNewArtLater = isLater; }
   // What has been painted goes to one of these two.
   void Show();
   Bitmap Read();

@@ -141,6 +141,7 @@ void Text::Draw(DrawList& list, const Affine& toWorld) {
     picture_ = TextPicture::Of(layout_, pictureMaterials_);
   }
   list.Add(*picture_, toWorld, color);
+  if (isMadeAhead) list.MakeAhead(*picture_, toWorld);
 }
 
 }  // namespace bw

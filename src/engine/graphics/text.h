@@ -52,6 +52,9 @@ class Text : public Renderer {
   void Rebuild();
   // Just before it is drawn.
   Signal<> onPreRender;
+  // Its picture is made even while it is out of sight, a little in each frame, so that it shows at once when it, or a
+  // text alike, comes into sight.
+  bool isMadeAhead = false;
 
   void Draw(DrawList& list, const Affine& toWorld) override;
 

@@ -57,8 +57,15 @@ std::shared_ptr<const TextLayout> TextLayout::Of(std::string_view text, const Fo
                   style.italic, Share(style.align), Share(style.valign), style.box.x, style.box.y, style.wrap,
                   style.minSize, style.lineSpacing, style.foreign, style.titleScale, text);
   if (const auto found = remembered.find(key); found != remembered.end()) return found->second;
-  if (remembered.size() >= kMostRemembered) remembered.clear();
-  return remembered[std::move(key)] = std::make_shared<const TextLayout>(text, families, language, style);
+  // Those that are forgotten but still in use are found too.
+  static std::unordered_map<std::string, std::weak_ptr<const TextLayout>> made;
+  std::shared_ptr<const TextLayout> layout = made[key].lock();
+  if (remembered.size() >= kMostRemembered) {
+    remembered.clear();
+    std::erase_if(made, [](const auto& entry) { return entry.second.expired(); });
+  }
+  if (!layout) made[key] = layout = std::make_shared<const TextLayout>(text, families, language, style);
+  return remembered[std::move(key)] = layout;
 }
 
 TextLayout::TextLayout(std::string_view text, const std::string& families, const Language& language,

@@ -50,12 +50,16 @@ void SetColor(cairo_t* cairo, Color color) { cairo_set_source_rgba(cairo, color.
 
 std::shared_ptr<const TextPicture> TextPicture::Of(const std::shared_ptr<const TextLayout>& layout,
                                                    const std::vector<TextMaterial>& materials) {
+  // The last few are kept, and any that is still shown is found.
   static std::deque<std::shared_ptr<const TextPicture>> remembered;
-  for (const auto& picture : remembered) {
+  static std::vector<std::weak_ptr<const TextPicture>> made;
+  std::erase_if(made, [](const auto& picture) { return picture.expired(); });
+  for (const auto& weak : made) {
+    const auto picture = weak.lock();
     if (picture->layout_ == layout && picture->materials_ == materials) return picture;
   }
   if (remembered.size() == kMostRemembered) remembered.pop_front();
-  return remembered.emplace_back(std::make_shared<const TextPicture>(layout, materials));
+  return made.emplace_back(remembered.emplace_back(std::make_shared<const TextPicture>(layout, materials))).lock();
 }
 
 TextPicture::TextPicture(std::shared_ptr<const TextLayout> layout, std::vector<TextMaterial> materials)

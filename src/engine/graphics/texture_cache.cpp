@@ -22,6 +22,8 @@ constexpr std::size_t kPixelsPerThread = 200'000;
 constexpr std::size_t kPixelsPerWave = kMostThreads * kPixelsPerThread;
 // Of pictures unpacked ahead, about a millisecond's worth of textures.
 constexpr std::size_t kPixelsPerFrame = 300'000;
+// Of pictures made ahead on this thread, such as texts: about a millisecond's worth.
+constexpr std::size_t kPixelsMadeSoon = 60'000;
 
 glm::ivec2 PixelSize(const TextureCache::Request& request) {
   return glm::clamp(glm::round(request.picture->bounds.size() * request.pixelsPerUnit), 1.0f, kLongestSide);
@@ -73,7 +75,7 @@ void TextureCache::Load(const std::vector<Request>& requests) {
   std::erase_if(entries_, [](const auto& entry) { return entry.second.picture.expired(); });
   std::vector<Job> jobs;
   for (const Request& request : requests) {
-    if (Find(request)) continue;
+    if (FindEntry(request)) continue;
     // Waiting is quicker than unpacking it twice.
     if (std::ranges::count(beingUnpacked_, request) > 0) TakeUnpacking();
     Entry entry{request.picture->weak_from_this(), request.pixelsPerUnit, false, frame_};
@@ -113,7 +115,8 @@ void TextureCache::LoadAhead(const std::vector<Request>& requests) {
     pixels += static_cast<std::size_t>(size.x) * size.y;
   };
   for (const Request& request : requests) {
-    if (Find(request) || std::ranges::count(now, request) > 0 || std::ranges::count(missing, request) > 0) continue;
+    if (FindEntry(request) || std::ranges::count(now, request) > 0 || std::ranges::count(missing, request) > 0)
+      continue;
     if (std::ranges::count(unpacked_, request, &Unpacked::request) > 0) {
       if (nowPixels < kPixelsPerFrame) add(now, nowPixels, request);
     } else if (missingPixels < kPixelsPerWave && std::ranges::count(beingUnpacked_, request) == 0) {
@@ -124,6 +127,18 @@ void TextureCache::LoadAhead(const std::vector<Request>& requests) {
   if (missing.empty() || unpacking_.valid() || !unpacked_.empty()) return;
   beingUnpacked_ = std::move(missing);
   unpacking_ = std::async(std::launch::async, Unpack, ToUnpack(beingUnpacked_));
+}
+
+void TextureCache::LoadSoon(const std::vector<Request>& requests) {
+  std::vector<Request> now;
+  std::size_t pixels = 0;
+  for (const Request& request : requests) {
+    if (FindEntry(request) || std::ranges::count(now, request) > 0 || pixels >= kPixelsMadeSoon) continue;
+    now.push_back(request);
+    const glm::ivec2 size = PixelSize(request);
+    pixels += static_cast<std::size_t>(size.x) * size.y;
+  }
+  Load(now);
 }
 
 void TextureCache::TakeUnpacking() {
@@ -166,7 +181,7 @@ Texture TextureCache::Upload(Bitmap bitmap, int margin) {
   return texture;
 }
 
-TextureCache::Entry* TextureCache::Find(const Request& request) {
+TextureCache::Entry* TextureCache::FindEntry(const Request& request) {
   for (auto [at, end] = entries_.equal_range(request.picture); at != end; ++at) {
     Entry& entry = at->second;
     const float ratio = request.pixelsPerUnit / entry.pixelsPerUnit;
@@ -176,8 +191,6 @@ TextureCache::Entry* TextureCache::Find(const Request& request) {
   }
   return nullptr;
 }
-
-const Texture& TextureCache::Get(const Request& request) { return Find(request)->texture; }
 
 void TextureCache::EndFrame() {
   std::size_t idle = 0;

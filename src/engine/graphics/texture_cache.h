@@ -43,14 +43,25 @@ class TextureCache {
   // On the thread that owns the pictures. Unpack may run on any.
   static std::vector<Unpacked> ToUnpack(const std::vector<Request>& requests);
   static std::vector<Unpacked> Unpack(std::vector<Unpacked> unpacked);
+  // Makes on this thread the textures that are still missing, but only about a millisecond's worth in each frame.
+  void LoadSoon(const std::vector<Request>& requests);
   // Makes their textures.
   void Adopt(std::vector<Unpacked> unpacked);
   // Makes the textures that are still missing, side by side.
   void Load(const std::vector<Request>& requests);
   // Unpacks those that are still missing on another thread, and makes textures of a few of them in each frame.
   void LoadAhead(const std::vector<Request>& requests);
-  // Only for what has been loaded in this frame.
-  const Texture& Get(const Request& request);
+  bool Has(const Request& request) { return Find(request) != nullptr; }
+  // Null for what has not been loaded.
+  const Texture* Find(const Request& request) {
+    const Entry* entry = FindEntry(request);
+    return entry ? &entry->texture : nullptr;
+  }
+  // A texture of the picture at any density; null if there is none.
+  const Texture* FindAny(const Picture& picture) const {
+    const auto entry = entries_.find(&picture);
+    return entry == entries_.end() ? nullptr : &entry->second.texture;
+  }
   // Drops the longest unused textures beyond the budget.
   void EndFrame();
 
@@ -77,7 +88,7 @@ class TextureCache {
     std::size_t pixels() const { return static_cast<std::size_t>(size.x) * size.y; }
   };
 
-  Entry* Find(const Request& request);
+  Entry* FindEntry(const Request& request);
   void TakeUnpacking();
   static void Rasterize(std::span<Job> jobs);
   Texture Upload(Bitmap bitmap, int margin);

@@ -89,7 +89,8 @@ bool Window::Paint() {
   if (isMinimized_) return false;
   frame_.Collect();
   if (!std::exchange(isDamaged_, false) && frame_ == shown_) return false;
-  surface_->Paint(frame_);
+  // What was left out is painted again once it is there.
+  isDamaged_ = !surface_->Paint(frame_);
   std::swap(frame_, shown_);
   return true;
 }

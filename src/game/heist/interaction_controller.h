@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/input/gesture_listener.h"
 #include "game/heist/cards/card_type.h"
 
@@ -35,6 +37,7 @@ class InteractionController : public GestureListener {
   enum class Drag { None, InTray, Lifted };
 
   void Awake() override;
+  void LateUpdate() override;
 
   bool IsBoardOpen() const;
   void TapCard(Card& card);
@@ -47,6 +50,9 @@ class InteractionController : public GestureListener {
   Routine CoDisplayTooltipIcon(Vec2 finger);
   void CoDisplayToolTip(CardType type, float iconHeight);
   void ShowBubble(std::string_view term, Vec3 at);
+  // Readies the description of each type that the deck, the board or the tray holds, before it can be held.
+  void RehearseDescriptions();
+  void Rehearse(CardType type);
   void ConfirmTutorialMove();
   void HideIcons();
   void EndHold();
@@ -66,6 +72,7 @@ class InteractionController : public GestureListener {
   Ref<MoveIcon> moveIcon_;
   Ref<Tooltip> toolTipIcon_;
   Ref<TextBubble> toolTipBubble_;
+  std::map<CardType, Ref<TextBubble>> rehearsals_;
 
   Drag drag_ = Drag::None;
   Ref<Card> draggedCard_;

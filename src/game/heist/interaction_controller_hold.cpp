@@ -9,6 +9,7 @@
 #include "engine/graphics/sprite_animator.h"
 #include "engine/platform/terms.h"
 #include "game/heist/contract_thief.h"
+#include "game/heist/deck/deck_creator.h"
 #include "game/heist/game_controller.h"
 #include "game/heist/hold_icons.h"
 #include "game/heist/interaction_controller.h"
@@ -30,6 +31,8 @@ std::string ThiefHintTerm() {
   if (IsPlaying(ContractThief::None)) return "game.move.desc";
   return "contract.desc." + ThiefDataManager::Instance->thieves.thief.at(ThiefID(ActiveContractThief())).name;
 }
+
+std::string DescriptionTerm(CardType type) { return fmt::format("cardDesc.{}", Name(type)); }
 
 }  // namespace
 
@@ -94,7 +97,32 @@ Routine InteractionController::CoDisplayTooltipIcon(Vec2 finger) {
 }
 
 void InteractionController::CoDisplayToolTip(CardType type, float iconHeight) {
-  ShowBubble(fmt::format("cardDesc.{}", Name(type)), {0, iconHeight + 50, 0});
+  ShowBubble(DescriptionTerm(type), {0, iconHeight + 50, 0});
+}
+
+void InteractionController::LateUpdate() { RehearseDescriptions(); }
+
+// One in a frame, as each takes a while to lay out; the deal leaves time enough. The chest and the exit come from no
+// pile.
+void InteractionController::RehearseDescriptions() {
+  const GameController& table = Table();
+  if (!table.currentGamePool || table.gameEnd) return;
+  std::vector<CardType> types{CardType::Chest, CardType::Exit};
+  for (const Card* card : table.cards.ByColumn()) types.push_back(card->cardType);
+  for (const Card* card : table.inventoryCards) {
+    if (card) types.push_back(card->cardType);
+  }
+  for (const Pile* pile : {&table.deckCreator->enemies, &table.deckCreator->torches, &table.deckCreator->obstacles,
+                           &table.deckCreator->sneaks, &table.deckCreator->hides, &table.deckCreator->treasures}) {
+    for (const CardString& card : *pile) types.push_back(card.type);
+  }
+  const auto isNew = [this](CardType type) { return type != CardType::Player && !rehearsals_[type]; };
+  if (const auto next = std::ranges::find_if(types, isNew); next != types.end()) Rehearse(*next);
+}
+
+void InteractionController::Rehearse(CardType type) {
+  rehearsals_[type] = GamePool().Spawn<TextBubble>("TextBubble", Table().GameAnchor);
+  rehearsals_[type]->Rehearse(Translate(DescriptionTerm(type)));
 }
 
 void InteractionController::ShowBubble(std::string_view term, Vec3 at) {

@@ -155,6 +155,24 @@ TEST_F(Drawing, ArtOutOfSightIsLoadedAheadAndShowsWhenItComesIntoSight) {
   EXPECT_GT(TextureBytes(), before);
 }
 
+TEST_F(Drawing, ArtNewToASceneThatShowsComesAFrameLaterWhereTheScenesFirstFrameCameWhole) {
+  graphics.showsNewArtLater = true;
+  const auto paint = [&] {
+    Draw();
+    return graphics.wasLastShotWhole;
+  };
+  AddSprite(root, "red");
+  EXPECT_TRUE(paint());
+  EXPECT_EQ(PixelAt(0, 0), kRed);
+
+  AddSprite(root, "tip", {100, 0, 0});
+  EXPECT_FALSE(paint());
+  EXPECT_EQ(PixelAt(110, 0), kUnpainted);
+  EXPECT_EQ(PixelAt(0, 0), kRed);
+  for (int frame = 0; frame < 500 && !paint(); ++frame) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(PixelAt(110, 0), kGreen);
+}
+
 TEST(BakedSprites, ShrinkByAveragingAndAreEmptyWhenCutShort) {
   // Taller than one band of the file. Only the middle column is painted, with a green that grows downwards.
   Bitmap bitmap({3, 70});

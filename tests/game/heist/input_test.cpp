@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/graphics/graphics.h"
+#include "engine/graphics/textures.h"
 #include "engine/platform/terms.h"
 #include "game/presentation/cardview/card_ui.h"
 #include "heist_test.h"
@@ -84,6 +86,29 @@ TEST_F(BoardInput, AHoldExplainsAndTheNextTapCounts) {
   game->Wait(2);
   EXPECT_EQ(Path(), "23");
   EXPECT_TRUE(Table().TakesInput());
+}
+
+// Painted in every frame, as in a window: the description that a hold brings needs no new texture.
+TEST_F(BoardInput, ADescriptionIsReadyBeforeItsCardIsHeld) {
+  bool paints = false;
+  NewProfile({.runFrame = [&paints](const auto& step) {
+    step();
+    if (paints) Graphics::Current().Screenshot();
+  }});
+  player().Stage({"@ Torch . / Guard2 . . / . . Sneak"});
+  paints = true;
+  game->Wait(0.5);
+  const auto hold = [&](int cell) {
+    game->FingerDown(ScreenAt(cell));
+    game->Wait(1.5);
+    const std::size_t bytes = TextureBytes();
+    game->FingerUp();
+    game->Wait(0.7);
+    return bytes;
+  };
+  // The first hold brings the art of icon and bubble, which all holds share.
+  const std::size_t before = hold(2);
+  EXPECT_EQ(hold(4), before);
 }
 
 // A card marks its targets only once it has risen out of the tray, and only a marked card is knocked out.
