@@ -245,7 +245,7 @@ Row ToRow(const std::string& layer, const LayerFigures& figures) {
 
 Rows MeasureServerLayers() {
   return {ToRow("cpp-httplib as it was set up", Measure(ServeWithHttplib)),
-          ToRow("libmicrohttpd", Measure(ServeWithEventLoops))};
+          ToRow("its own event loops", Measure(ServeWithEventLoops))};
 }
 
 }  // namespace bw::bench

@@ -35,11 +35,6 @@ Database OpenOrReplace(const std::filesystem::path& file) {
   }
 }
 
-// yyyymmddtt: the day, then the thief.
-std::int64_t KeyOf(ScoreList list) {
-  return ((list.day.year() * 100LL + list.day.month()) * 100 + list.day.day()) * 100 + list.thief;
-}
-
 int IntAt(const Database::Row& row, std::size_t column) { return static_cast<int>(row.Int(column)); }
 
 ScoreRow ToScoreRow(const Database::Row& row, int rank) {
@@ -47,6 +42,8 @@ ScoreRow ToScoreRow(const Database::Row& row, int rank) {
 }
 
 }  // namespace
+
+std::int64_t ScoreList::Key() const { return ((day.year() * 100LL + day.month()) * 100 + day.day()) * 100 + thief; }
 
 void ScoreBook::Open() {
   const std::scoped_lock lock(mutex_);
@@ -74,10 +71,10 @@ void ScoreBook::Enter(ScoreList list, const ScoreRow& run) {
   Open();
   database_->Transaction([&] {
     Run("DELETE FROM scores WHERE list = ? AND user = ? AND (score, chest) < (?, ?)",
-        {KeyOf(list), run.user, run.score, run.chest});
+        {list.Key(), run.user, run.score, run.chest});
     Run("INSERT INTO scores (list, user, name, score, chest, equipment) VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO "
         "NOTHING",
-        {KeyOf(list), run.user, run.name, run.score, run.chest, run.equipment});
+        {list.Key(), run.user, run.name, run.score, run.chest, run.equipment});
   });
 }
 
@@ -85,7 +82,7 @@ std::vector<ScoreRow> ScoreBook::Top(ScoreList list, int most) {
   std::vector<ScoreRow> top;
   for (const auto& found : Run("SELECT user, name, score, chest, equipment FROM scores WHERE list = ? "
                                "ORDER BY score DESC, chest DESC, rowid LIMIT ?",
-                               {KeyOf(list), most})) {
+                               {list.Key(), most})) {
     ScoreRow row = ToScoreRow(found, static_cast<int>(top.size()) + 1);
     if (!top.empty() && top.back().score == row.score && top.back().chest == row.chest) row.rank = top.back().rank;
     top.push_back(std::move(row));
@@ -99,13 +96,13 @@ std::optional<ScoreRow> ScoreBook::RowOf(ScoreList list, int user) {
         1 + (SELECT coalesce(sum(players), 0) FROM tally WHERE list = own.list AND score > own.score)
           + (SELECT count(*) FROM scores WHERE list = own.list AND score = own.score AND chest > own.chest)
       FROM scores AS own WHERE list = ? AND user = ?)",
-                         {KeyOf(list), user});
+                         {list.Key(), user});
   if (found.empty()) return std::nullopt;
   return ToScoreRow(found[0], IntAt(found[0], 5));
 }
 
 int ScoreBook::CountPlayers(ScoreList list) {
-  return IntAt(Run("SELECT coalesce(sum(players), 0) FROM tally WHERE list = ?", {KeyOf(list)}).at(0), 0);
+  return IntAt(Run("SELECT coalesce(sum(players), 0) FROM tally WHERE list = ?", {list.Key()}).at(0), 0);
 }
 
 }  // namespace bw

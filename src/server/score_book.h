@@ -17,6 +17,9 @@ struct ScoreList {
 
   DateTime day;
   int thief = kDaily;
+
+  // yyyymmddtt: the day, then the thief.
+  std::int64_t Key() const;
 };
 
 struct ScoreRow {
