@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
@@ -32,15 +33,67 @@ constexpr auto kLongestDrain = 1s;
 
 constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
 
+HttpResponse Answered(const HttpHandler& handler, const HttpRequest& request) {
+  HttpResponse response;
+  try {
+    handler(request, response);
+  } catch (const std::exception& failure) {
+    Warn(std::string("a request failed: ") + failure.what());
+    response = {500};
+  }
+  return response;
+}
+
 }  // namespace
+
+void Crowd::MoveTo(std::list<Member*>& list, Member& member) {
+  if (member.list != nullptr) list.splice(list.end(), *member.list, member.place);
+  member.list = &list;
+}
+
+void Crowd::Join(Member& member) {
+  const std::scoped_lock lock(mutex_);
+  member.since = Clock::now();
+  const std::size_t size = waiting_.size() + answering_.size();
+  std::list<Member*>& idlest = waiting_.empty() ? answering_ : waiting_;
+  const bool hasHadItsChance = !idlest.empty() && idlest.front()->since < member.since - kGrace;
+  if (size >= most_ + most_ / kLeeway || (size >= most_ && hasHadItsChance)) {
+    shutdown(idlest.front()->socket, SHUT_RDWR);
+    idlest.front()->list = nullptr;
+    idlest.pop_front();
+  }
+  member.place = waiting_.insert(waiting_.end(), &member);
+  member.list = &waiting_;
+}
+
+void Crowd::Answering(Member& member) {
+  const std::scoped_lock lock(mutex_);
+  if (member.list != nullptr) MoveTo(answering_, member);
+}
+
+void Crowd::Answered(Member& member) {
+  const std::scoped_lock lock(mutex_);
+  member.since = Clock::now();
+  if (member.list != nullptr) MoveTo(waiting_, member);
+}
+
+// A member that was shut down to make room has left already. Either way it leaves before its socket closes, so that a
+// socket shut down to make room is never another's that took its number.
+void Crowd::Leave(Member& member) {
+  const std::scoped_lock lock(mutex_);
+  if (member.list != nullptr) member.list->erase(member.place);
+  member.list = nullptr;
+}
 
 struct EventLoop::Connection {
   int socket = -1;
   Place place;
+  Crowd::Member member;
   std::string peer;
   // Counted towards its address's limit under this; empty for the proxy.
   std::string counted;
-  // When a byte last went either way, and when the request that is being read began.
+  // When a byte last went either way; and when it opened or last sent a whole answer, which starts the clock of its
+  // next request and ranks it in the crowd.
   Clock::time_point active;
   Clock::time_point since;
   std::string input;
@@ -53,6 +106,9 @@ struct EventLoop::Connection {
   std::shared_ptr<const OpenFile> file;
   off_t fileSent = 0;
   bool isLast = false;
+  bool isHead = false;
+  // The number under which the workers are making its answer, or 0.
+  std::uint64_t awaiting = 0;
   bool hasContinued = false;
   // Its last answer sent, it reads only to let that answer arrive whole.
   bool isDraining = false;
@@ -104,7 +160,7 @@ void EventLoop::Run() {
       std::uint64_t rung = 0;
       if (source == &wake_ && (isStopping_ || read(wake_, &rung, sizeof rung) < 0)) return;
       if (source == &wake_) {
-        Evict(rung);
+        TakeAnswers(now);
       } else if (source == nullptr) {
         Accept(now);
       } else {
@@ -116,24 +172,7 @@ void EventLoop::Run() {
       Sweep(now);
       nextSweep = now + kSweepInterval;
     }
-    longestIdleSince_ = open_.empty() ? Clock::time_point::max().time_since_epoch().count()
-                                      : open_.front().active.time_since_epoch().count();
   }
-}
-
-// Closes the connection idle longest of all the loops', or has its loop close it: the newcomer need not wait for that.
-void EventLoop::MakeRoom() {
-  EventLoop* oldest = this;
-  for (EventLoop* loop : crowd_.loops) {
-    if (loop != nullptr && loop->longestIdleSince_ < oldest->longestIdleSince_) oldest = loop;
-  }
-  if (oldest == this && !open_.empty()) return Close(open_.front());
-  const std::uint64_t one = 1;
-  if (oldest != this && write(oldest->wake_, &one, sizeof one) < 0) Warn("a full server could not make room");
-}
-
-void EventLoop::Evict(std::uint64_t count) {
-  for (; count > 0 && !open_.empty() && crowd_.open >= crowd_.most; --count) Close(open_.front());
 }
 
 void EventLoop::Accept(Clock::time_point now) {
@@ -143,7 +182,7 @@ void EventLoop::Accept(Clock::time_point now) {
     const int socket = accept4(setting_.listeningSocket, reinterpret_cast<sockaddr*>(&address), &size,
                                SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (socket < 0) {
-      // Out of files: the connection idle longest makes room for the next try.
+      // Out of files: one of this loop's connections makes room for the next try.
       if ((errno == EMFILE || errno == ENFILE) && !open_.empty()) Close(open_.front());
       return;
     }
@@ -153,8 +192,6 @@ void EventLoop::Accept(Clock::time_point now) {
       close(socket);
       continue;
     }
-    if (crowd_.open >= crowd_.most) MakeRoom();
-    ++crowd_.open;
     const int yes = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     Connection& connection = open_.emplace_back();
@@ -163,13 +200,24 @@ void EventLoop::Accept(Clock::time_point now) {
     connection.peer = std::move(peer);
     connection.counted = std::move(counted);
     connection.active = connection.since = now;
+    connection.member.socket = socket;
+    crowd_.Join(connection.member);
     epoll_event event{.events = connection.watched, .data = {.ptr = &connection}};
-    if (epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &event) != 0) Close(connection);
+    if (epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &event) != 0) {
+      Close(connection);
+      continue;
+    }
+    // A client that sends its request at once is answered at once, before a crowd that comes with it can take its place.
+    Serve(connection, EPOLLIN, now);
   }
 }
 
 void EventLoop::Serve(Connection& connection, std::uint32_t events, Clock::time_point now) {
   if (connection.socket < 0) return;
+  if (connection.awaiting != 0) {
+    if ((events & (EPOLLHUP | EPOLLERR)) != 0) Close(connection);
+    return;
+  }
   if (connection.isWriting()) {
     if (Write(connection, now)) AnswerRequests(connection, now);
     return;
@@ -204,7 +252,7 @@ bool EventLoop::ReadInput(Connection& connection) {
 
 // Answers each request that has come whole, in turn, until one is incomplete or its answer waits for the client.
 void EventLoop::AnswerRequests(Connection& connection, Clock::time_point now) {
-  while (connection.socket >= 0 && !connection.isWriting() && !connection.isDraining) {
+  while (connection.socket >= 0 && !connection.isWriting() && !connection.isDraining && connection.awaiting == 0) {
     RequestReader& reader = connection.reader;
     const RequestReader::Outcome outcome = reader.Read(connection.input);
     if (outcome == RequestReader::Outcome::kIncomplete) {
@@ -215,6 +263,7 @@ void EventLoop::AnswerRequests(Connection& connection, Clock::time_point now) {
       if (connection.input.empty()) std::string().swap(connection.input);
       return;
     }
+    crowd_.Answering(connection.member);
     if (outcome == RequestReader::Outcome::kRefused) {
       HttpResponse refusal{reader.refusedStatus()};
       refusal.SetContent(reader.refusedReason(), "text/plain; charset=utf-8");
@@ -226,21 +275,49 @@ void EventLoop::AnswerRequests(Connection& connection, Clock::time_point now) {
       const bool isForwarded = !setting_.proxy.empty() && connection.peer == setting_.proxy && !forwarded.empty();
       const std::string last = isForwarded ? AddressText(std::string(Trim(Split(forwarded, ',').back()))) : "";
       request.client = ClientKey(last.empty() ? connection.peer : last);
-      HttpResponse response;
-      try {
-        setting_.handler(request, response);
-      } catch (const std::exception& failure) {
-        Warn(std::string("a request failed: ") + failure.what());
-        response = {500};
-      }
-      const bool isLast = reader.isLast(), isHead = request.method == "HEAD";
+      connection.isLast = reader.isLast();
+      connection.isHead = request.method == "HEAD";
+      HttpRequest asked = std::move(request);
       connection.input.erase(0, reader.size());
       reader.Reset();
       connection.hasContinued = false;
-      connection.since = now;
-      Answer(connection, std::move(response), isLast, isHead);
+      if (setting_.isSlow && setting_.isSlow(asked)) return AnswerLater(connection, std::move(asked));
+      Answer(connection, Answered(setting_.handler, asked), connection.isLast, connection.isHead);
     }
     Write(connection, now);
+  }
+}
+
+void EventLoop::AnswerLater(Connection& connection, HttpRequest request) {
+  connection.awaiting = ++lastAwaiting_;
+  awaiting_[connection.awaiting] = &connection;
+  Watch(connection, 0);
+  setting_.workers->Give([this, number = connection.awaiting, request = std::move(request)] {
+    HttpResponse response = Answered(setting_.handler, request);
+    {
+      const std::scoped_lock lock(answersMutex_);
+      answers_.emplace_back(number, std::move(response));
+    }
+    const std::uint64_t one = 1;
+    if (write(wake_, &one, sizeof one) < 0) Warn("an answer could not be handed back");
+  });
+}
+
+// An answer for a connection that has closed meanwhile goes nowhere.
+void EventLoop::TakeAnswers(Clock::time_point now) {
+  std::vector<std::pair<std::uint64_t, HttpResponse>> answers;
+  {
+    const std::scoped_lock lock(answersMutex_);
+    answers.swap(answers_);
+  }
+  for (auto& [number, response] : answers) {
+    const auto found = awaiting_.find(number);
+    if (found == awaiting_.end()) continue;
+    Connection& connection = *found->second;
+    awaiting_.erase(found);
+    connection.awaiting = 0;
+    Answer(connection, std::move(response), connection.isLast, connection.isHead);
+    if (Write(connection, now)) AnswerRequests(connection, now);
   }
 }
 
@@ -296,10 +373,13 @@ bool EventLoop::Write(Connection& connection, Clock::time_point now) {
   connection.outputSent = 0;
   connection.shared.reset();
   connection.file.reset();
+  connection.since = now;
+  crowd_.Answered(connection.member);
   if (connection.isLast && !connection.isDraining) {
     shutdown(connection.socket, SHUT_WR);
     connection.isDraining = true;
-    connection.since = now;
+    // All that the client asked for is sent, so the connection no longer counts as its own.
+    counts_.Give(std::exchange(connection.counted, ""));
     std::string().swap(connection.input);
     connection.reader.Reset();
   }
@@ -314,10 +394,7 @@ void EventLoop::Watch(Connection& connection, std::uint32_t events) {
   epoll_ctl(epoll_, EPOLL_CTL_MOD, connection.socket, &event);
 }
 
-void EventLoop::Touch(Connection& connection, Clock::time_point now) {
-  connection.active = now;
-  open_.splice(open_.end(), open_, connection.place);
-}
+void EventLoop::Touch(Connection& connection, Clock::time_point now) { connection.active = now; }
 
 // Closes each connection that has sent and read nothing for too long, whose request has taken too long however
 // steadily it comes, or that has drained long enough.
@@ -326,6 +403,8 @@ void EventLoop::Sweep(Clock::time_point now) {
   const Clock::time_point late = now - std::chrono::seconds(setting_.limits.requestSeconds);
   for (auto each = open_.begin(); each != open_.end();) {
     Connection& connection = *each++;
+    // Its answer is the server's to make, however long the disk takes.
+    if (connection.awaiting != 0) continue;
     const bool isLate = !connection.isWriting() && connection.since < (connection.isDraining ? now - kLongestDrain : late);
     if (connection.active < idle || isLate) Close(connection);
   }
@@ -336,9 +415,10 @@ void EventLoop::Close(Connection& connection) {
   if (connection.socket < 0) return;
   epoll_ctl(epoll_, EPOLL_CTL_DEL, connection.socket, nullptr);
   close(connection.socket);
+  if (connection.awaiting != 0) awaiting_.erase(connection.awaiting);
   connection.socket = -1;
   counts_.Give(connection.counted);
-  --crowd_.open;
+  crowd_.Leave(connection.member);
   closed_.splice(closed_.end(), open_, connection.place);
 }
 

@@ -9,11 +9,16 @@
 
 #include "server/client_address.h"
 #include "server/event_loop.h"
+#include "server/workers.h"
 
 namespace bw {
 namespace {
 
 constexpr unsigned kLoops = 4;
+// For the answers that write: as many as can wait for the disk at once, one writing and the others checking.
+constexpr unsigned kWorkers = 4;
+// Files that are not connections: the database, its journal, the loops' own, and a few to spare.
+constexpr long kFilesBesideConnections = 64;
 
 // One that the caller owns, bound and listening, and that never blocks.
 int BoundSocket(const std::string& host, int port) {
@@ -59,13 +64,27 @@ long RaiseOpenFileLimit() {
   return OpenFileLimit();
 }
 
-HttpListener::HttpListener(const ServerLimits& limits, const std::string& proxy, HttpHandler handler)
-    : limits_(limits), proxy_(AddressText(proxy)), handler_(std::move(handler)), counts_(limits.connectionsPerAddress) {
+// No more than there are files for, the crowd's leeway included, so that a full server makes room rather than fail to
+// take one.
+long MostConnections(const ServerLimits& limits, long openFiles) {
+  const long files = (openFiles - kFilesBesideConnections) * Crowd::kLeeway / (Crowd::kLeeway + 1);
+  return std::clamp(files, long{kLoops}, long{limits.connections});
+}
+
+HttpListener::HttpListener(const ServerLimits& limits, const std::string& proxy, HttpHandler handler,
+                           SlownessTest isSlow)
+    : limits_(limits),
+      proxy_(AddressText(proxy)),
+      handler_(std::move(handler)),
+      isSlow_(std::move(isSlow)),
+      counts_(limits.connectionsPerAddress) {
   if (!proxy.empty() && proxy_.empty()) throw std::runtime_error("the proxy must be an address, not " + proxy);
 }
 
+// The workers finish what they have before the loops that their answers go to are gone.
 HttpListener::~HttpListener() {
   for (const auto& loop : loops_) loop->Stop();
+  workers_.reset();
   loops_.clear();
   if (socket_ >= 0) close(socket_);
 }
@@ -73,12 +92,10 @@ HttpListener::~HttpListener() {
 std::string HttpListener::Listen(const std::string& host, int port) {
   socket_ = BoundSocket(host, port);
   if (socket_ < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
-  // No more connections than there are files for, so that a full server makes room rather than fail to take one.
-  const long whole = std::clamp(OpenFileLimit() - kFilesBesideConnections, long{kLoops}, long{limits_.connections});
-  crowd_ = std::make_unique<Crowd>(static_cast<std::size_t>(whole));
-  crowd_->loops.resize(kLoops);
-  const LoopSetting setting{limits_, handler_, proxy_, socket_};
-  for (EventLoop*& loop : crowd_->loops) loop = loops_.emplace_back(std::make_unique<EventLoop>(setting, counts_, *crowd_)).get();
+  crowd_ = std::make_unique<Crowd>(static_cast<std::size_t>(MostConnections(limits_, OpenFileLimit())));
+  workers_ = std::make_unique<Workers>(kWorkers);
+  const LoopSetting setting{limits_, handler_, isSlow_, workers_.get(), proxy_, socket_};
+  for (unsigned i = 0; i < kLoops; ++i) loops_.push_back(std::make_unique<EventLoop>(setting, counts_, *crowd_));
   const bool isIPv6 = host.find(':') != std::string::npos;
   return fmt::format("http://{}:{}", isIPv6 ? '[' + host + ']' : host, PortOf(socket_));
 }

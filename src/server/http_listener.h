@@ -11,8 +11,9 @@
 
 namespace bw {
 
+class Crowd;
 class EventLoop;
-struct Crowd;
+class Workers;
 
 // An HTTP server on threads of its own, for an open network: an event loop on each thread, so that no slow client
 // holds up another, every request bounded in size and in time, and an idle connection a few hundred bytes. It starts
@@ -24,8 +25,9 @@ class HttpListener {
   static constexpr std::size_t kMostHeadBytes = RequestReader::kMostHeadBytes;
   static constexpr std::size_t kMostBodyBytes = RequestReader::kMostBodyBytes;
 
-  // Forwarded addresses are believed only from `proxy`, an address; empty for none.
-  HttpListener(const ServerLimits& limits, const std::string& proxy, HttpHandler handler);
+  // Forwarded addresses are believed only from `proxy`, an address; empty for none. The requests that `isSlow` picks
+  // are answered on threads of their own, and the others on the loop that read them.
+  HttpListener(const ServerLimits& limits, const std::string& proxy, HttpHandler handler, SlownessTest isSlow = {});
   ~HttpListener();
 
   // Port 0 takes any free one. Answers the address that it serves; throws std::runtime_error when it cannot.
@@ -35,17 +37,18 @@ class HttpListener {
   const ServerLimits limits_;
   const std::string proxy_;
   const HttpHandler handler_;
+  const SlownessTest isSlow_;
   AddressCounts counts_;
   std::unique_ptr<Crowd> crowd_;
+  std::unique_ptr<Workers> workers_;
   int socket_ = -1;
   std::vector<std::unique_ptr<EventLoop>> loops_;
 };
 
-// Files that are not connections: the database, its journal, the loops' own, and a few to spare.
-constexpr long kFilesBesideConnections = 64;
-
 // Raises the soft limit on open files to the hard one, and answers it: each connection takes one, and so does each
 // file that is being sent.
 long RaiseOpenFileLimit();
+// As many as the limits allow and there are files for, with some to spare.
+long MostConnections(const ServerLimits& limits, long openFiles);
 
 }  // namespace bw

@@ -48,7 +48,7 @@ void ServeUntilStopped(const bw::ScoreServerOptions& options) {
 
   const long files = bw::RaiseOpenFileLimit();
   bw::Warn(fmt::format("up to {} files may be open, for {} connections at most", files,
-                       std::min<long>(options.limits.connections, files - bw::kFilesBesideConnections)));
+                       bw::MostConnections(options.limits, files)));
   bw::ScoreServer server(options);
   server.OpenDatabase();
   fmt::print("Listening on {}\n", server.address());

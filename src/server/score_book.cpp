@@ -56,6 +56,19 @@ std::vector<Database::Row> ScoreBook::Run(const std::string& sql, std::initializ
   return database_->Run(sql, parameters);
 }
 
+// Each thread keeps to one reader, so that readers are shared only when there are more threads than readers.
+std::vector<Database::Row> ScoreBook::Read(const std::string& sql,
+                                           std::initializer_list<Database::Value> parameters) {
+  thread_local const unsigned ownReader = nextReader_++;
+  Reader& reader = readers_[ownReader % readers_.size()];
+  const std::scoped_lock lock(reader.mutex);
+  if (!reader.database) {
+    Open();
+    reader.database.emplace(file_, "");
+  }
+  return reader.database->Run(sql, parameters);
+}
+
 int ScoreBook::IssueID() {
   // Drawn at random, so that an ID from another server is refused here, not taken for one of our own players'.
   std::vector<Database::Row> issued;
@@ -64,7 +77,7 @@ int ScoreBook::IssueID() {
   return IntAt(issued[0], 0);
 }
 
-bool ScoreBook::HasIssued(int user) { return !Run("SELECT 1 FROM users WHERE id = ?", {user}).empty(); }
+bool ScoreBook::HasIssued(int user) { return !Read("SELECT 1 FROM users WHERE id = ?", {user}).empty(); }
 
 void ScoreBook::Enter(ScoreList list, const ScoreRow& run) {
   const std::scoped_lock lock(mutex_);
@@ -80,7 +93,7 @@ void ScoreBook::Enter(ScoreList list, const ScoreRow& run) {
 
 std::vector<ScoreRow> ScoreBook::Top(ScoreList list, int most) {
   std::vector<ScoreRow> top;
-  for (const auto& found : Run("SELECT user, name, score, chest, equipment FROM scores WHERE list = ? "
+  for (const auto& found : Read("SELECT user, name, score, chest, equipment FROM scores WHERE list = ? "
                                "ORDER BY score DESC, chest DESC, rowid LIMIT ?",
                                {list.Key(), most})) {
     ScoreRow row = ToScoreRow(found, static_cast<int>(top.size()) + 1);
@@ -91,7 +104,7 @@ std::vector<ScoreRow> ScoreBook::Top(ScoreList list, int most) {
 }
 
 std::optional<ScoreRow> ScoreBook::RowOf(ScoreList list, int user) {
-  const auto found = Run(R"(
+  const auto found = Read(R"(
       SELECT user, name, score, chest, equipment,
         1 + (SELECT coalesce(sum(players), 0) FROM tally WHERE list = own.list AND score > own.score)
           + (SELECT count(*) FROM scores WHERE list = own.list AND score = own.score AND chest > own.chest)
@@ -102,7 +115,7 @@ std::optional<ScoreRow> ScoreBook::RowOf(ScoreList list, int user) {
 }
 
 int ScoreBook::CountPlayers(ScoreList list) {
-  return IntAt(Run("SELECT coalesce(sum(players), 0) FROM tally WHERE list = ?", {list.Key()}).at(0), 0);
+  return IntAt(Read("SELECT coalesce(sum(players), 0) FROM tally WHERE list = ?", {list.Key()}).at(0), 0);
 }
 
 }  // namespace bw
