@@ -122,7 +122,11 @@ struct EventLoop::Connection {
 };
 
 EventLoop::EventLoop(const LoopSetting& setting, AddressCounts& counts, Crowd& crowd)
-    : setting_(setting), counts_(counts), crowd_(crowd), epoll_(epoll_create1(EPOLL_CLOEXEC)), wake_(eventfd(0, EFD_CLOEXEC)),
+    : setting_(setting),
+      counts_(counts),
+      crowd_(crowd),
+      epoll_(epoll_create1(EPOLL_CLOEXEC)),
+      wake_(eventfd(0, EFD_CLOEXEC)),
       scratch_(std::make_unique<std::array<char, 64 << 10>>()) {
   epoll_event listening{.events = EPOLLIN | EPOLLEXCLUSIVE, .data = {.ptr = nullptr}};
   epoll_event waking{.events = EPOLLIN, .data = {.ptr = &wake_}};
@@ -179,8 +183,8 @@ void EventLoop::Accept(Clock::time_point now) {
   for (int i = 0; i < kAcceptsAtOnce; ++i) {
     sockaddr_storage address{};
     socklen_t size = sizeof address;
-    const int socket = accept4(setting_.listeningSocket, reinterpret_cast<sockaddr*>(&address), &size,
-                               SOCK_NONBLOCK | SOCK_CLOEXEC);
+    const int socket =
+        accept4(setting_.listeningSocket, reinterpret_cast<sockaddr*>(&address), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (socket < 0) {
       // Out of files: one of this loop's connections makes room for the next try.
       if ((errno == EMFILE || errno == ENFILE) && !open_.empty()) Close(open_.front());
@@ -207,7 +211,8 @@ void EventLoop::Accept(Clock::time_point now) {
       Close(connection);
       continue;
     }
-    // A client that sends its request at once is answered at once, before a crowd that comes with it can take its place.
+    // A client that sends its request at once is answered at once, before a crowd that comes with it can take its
+    // place.
     Serve(connection, EPOLLIN, now);
   }
 }
@@ -245,8 +250,8 @@ bool EventLoop::ReadInput(Connection& connection) {
     } else {
       connection.input.append(scratch_->data(), static_cast<std::size_t>(size));
     }
-    if (static_cast<std::size_t>(size) < std::min(room, scratch_->size()) || connection.input.size() > kMostInput)
-      return true;
+    const bool isFull = connection.input.size() > kMostInput || connection.drained > kMostDrained;
+    if (static_cast<std::size_t>(size) < std::min(room, scratch_->size()) || isFull) return true;
   }
 }
 
@@ -405,7 +410,8 @@ void EventLoop::Sweep(Clock::time_point now) {
     Connection& connection = *each++;
     // Its answer is the server's to make, however long the disk takes.
     if (connection.awaiting != 0) continue;
-    const bool isLate = !connection.isWriting() && connection.since < (connection.isDraining ? now - kLongestDrain : late);
+    const bool isLate =
+        !connection.isWriting() && connection.since < (connection.isDraining ? now - kLongestDrain : late);
     if (connection.active < idle || isLate) Close(connection);
   }
   closed_.clear();

@@ -4,8 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <list>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_map>

@@ -54,15 +54,20 @@ std::size_t HttpResponse::BodySize() const { return file ? file->size : Text().s
 std::string_view HttpResponse::Text() const { return sharedBody ? *sharedBody : body; }
 
 std::string HttpResponse::Head(bool isLast) const {
-  static const std::map<int, std::string_view> kReasons{
-      {100, "Continue"},          {200, "OK"},
-      {304, "Not Modified"},      {400, "Bad Request"},
-      {404, "Not Found"},         {405, "Method Not Allowed"},
-      {411, "Length Required"},   {413, "Content Too Large"},
-      {414, "URI Too Long"},      {429, "Too Many Requests"},
-      {431, "Request Header Fields Too Large"},
-      {500, "Internal Server Error"},
-      {503, "Service Unavailable"}, {505, "HTTP Version Not Supported"}};
+  static const std::map<int, std::string_view> kReasons{{100, "Continue"},
+                                                        {200, "OK"},
+                                                        {304, "Not Modified"},
+                                                        {400, "Bad Request"},
+                                                        {404, "Not Found"},
+                                                        {405, "Method Not Allowed"},
+                                                        {411, "Length Required"},
+                                                        {413, "Content Too Large"},
+                                                        {414, "URI Too Long"},
+                                                        {429, "Too Many Requests"},
+                                                        {431, "Request Header Fields Too Large"},
+                                                        {500, "Internal Server Error"},
+                                                        {503, "Service Unavailable"},
+                                                        {505, "HTTP Version Not Supported"}};
   const auto reason = kReasons.find(status);
   std::string head = fmt::format("HTTP/1.1 {} {}\r\n", status, reason == kReasons.end() ? "" : reason->second);
   for (const auto& [name, value] : headers) head.append(name).append(": ").append(value).append("\r\n");

@@ -38,7 +38,9 @@ std::string ContentType(const fs::path& path) {
   return found == kContentTypes.end() ? "application/octet-stream" : found->second;
 }
 
-std::string ETagOf(std::string_view identity) { return fmt::format("\"{:016x}\"", std::hash<std::string_view>()(identity)); }
+std::string ETagOf(std::string_view identity) {
+  return fmt::format("\"{:016x}\"", std::hash<std::string_view>()(identity));
+}
 
 // `root` is canonical. Neither ".." nor a link leads out of it.
 std::optional<fs::path> Inside(const fs::path& root, const std::string& path) {
@@ -58,7 +60,7 @@ std::optional<std::string> OpenInside(const fs::path& root, const std::string& p
     response.status = 503;
     return std::nullopt;
   }
-  struct stat status {};
+  struct stat status{};
   if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
     if (descriptor >= 0) close(descriptor);
     return std::nullopt;

@@ -31,7 +31,8 @@ std::string Lower(std::string_view text) {
 }
 
 bool HasToken(const std::string& list, std::string_view token) {
-  return std::ranges::any_of(Split(Lower(list), ','), [token](const auto& each) { return WithoutSpace(each) == token; });
+  return std::ranges::any_of(Split(Lower(list), ','),
+                             [token](const auto& each) { return WithoutSpace(each) == token; });
 }
 
 std::string_view LineAt(std::string_view head, std::size_t start, std::size_t end) {
@@ -64,7 +65,8 @@ RequestReader::Outcome RequestReader::Read(std::string_view input) {
 // wrong byte.
 RequestReader::Outcome RequestReader::ScanHead(std::string_view input) {
   const auto tooLong = [this] {
-    return lines_ == 0 ? Refuse(414, "the request line is too long") : Refuse(431, "the request's headers are too long");
+    return lines_ == 0 ? Refuse(414, "the request line is too long")
+                       : Refuse(431, "the request's headers are too long");
   };
   for (; scanned_ < input.size(); ++scanned_) {
     const char byte = input[scanned_];
@@ -114,7 +116,8 @@ RequestReader::Outcome RequestReader::ReadHead(std::string_view head) {
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::size_t colon = lines[i].find(':');
     const std::string_view name = lines[i].substr(0, colon), value = WithoutSpace(lines[i].substr(colon + 1));
-    if (colon == std::string_view::npos || !IsToken(name) || value.find_first_of(std::string_view("\0\r", 2)) != std::string_view::npos)
+    if (colon == std::string_view::npos || !IsToken(name) ||
+        value.find_first_of(std::string_view("\0\r", 2)) != std::string_view::npos)
       return Refuse(400, "a header is malformed");
     // Repeated headers join as one list, so that the last address that a proxy forwarded stays last.
     std::string& joined = request_.headers[Lower(name)];

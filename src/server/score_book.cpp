@@ -57,14 +57,13 @@ std::vector<Database::Row> ScoreBook::Run(const std::string& sql, std::initializ
 }
 
 // Each thread keeps to one reader, so that readers are shared only when there are more threads than readers.
-std::vector<Database::Row> ScoreBook::Read(const std::string& sql,
-                                           std::initializer_list<Database::Value> parameters) {
+std::vector<Database::Row> ScoreBook::Read(const std::string& sql, std::initializer_list<Database::Value> parameters) {
   thread_local const unsigned ownReader = nextReader_++;
   Reader& reader = readers_[ownReader % readers_.size()];
   const std::scoped_lock lock(reader.mutex);
   if (!reader.database) {
     Open();
-    reader.database.emplace(file_, "");
+    reader.database.emplace(file_, Database::ReadOnly{});
   }
   return reader.database->Run(sql, parameters);
 }
@@ -94,8 +93,8 @@ void ScoreBook::Enter(ScoreList list, const ScoreRow& run) {
 std::vector<ScoreRow> ScoreBook::Top(ScoreList list, int most) {
   std::vector<ScoreRow> top;
   for (const auto& found : Read("SELECT user, name, score, chest, equipment FROM scores WHERE list = ? "
-                               "ORDER BY score DESC, chest DESC, rowid LIMIT ?",
-                               {list.Key(), most})) {
+                                "ORDER BY score DESC, chest DESC, rowid LIMIT ?",
+                                {list.Key(), most})) {
     ScoreRow row = ToScoreRow(found, static_cast<int>(top.size()) + 1);
     if (!top.empty() && top.back().score == row.score && top.back().chest == row.chest) row.rank = top.back().rank;
     top.push_back(std::move(row));
@@ -109,7 +108,7 @@ std::optional<ScoreRow> ScoreBook::RowOf(ScoreList list, int user) {
         1 + (SELECT coalesce(sum(players), 0) FROM tally WHERE list = own.list AND score > own.score)
           + (SELECT count(*) FROM scores WHERE list = own.list AND score = own.score AND chest > own.chest)
       FROM scores AS own WHERE list = ? AND user = ?)",
-                         {list.Key(), user});
+                          {list.Key(), user});
   if (found.empty()) return std::nullopt;
   return ToScoreRow(found[0], IntAt(found[0], 5));
 }

@@ -22,8 +22,7 @@ ScoreServer::ScoreServer(const ScoreServerOptions& options) : parts_(new Parts{S
     routes->Answer(request, response);
   };
   const auto writes = [routes = &parts_->routes](const HttpRequest& request) { return routes->Writes(request); };
-  address_ =
-      parts_->listener.emplace(options.limits, options.proxy, answer, writes).Listen(options.host, options.port);
+  address_ = parts_->listener.emplace(options.limits, options.proxy, answer, writes).Listen(options.host, options.port);
 }
 
 ScoreServer::~ScoreServer() = default;

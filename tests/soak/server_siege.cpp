@@ -58,7 +58,9 @@ void Require(bool holds, const std::string& what) {
 }
 
 // The `number`th address of an attack's own range: 127.GROUP.x.y.
-std::string AddressOf(int group, int number) { return fmt::format("127.{}.{}.{}", group, number / 250, 1 + number % 250); }
+std::string AddressOf(int group, int number) {
+  return fmt::format("127.{}.{}.{}", group, number / 250, 1 + number % 250);
+}
 
 struct Reply {
   int status = 0;
@@ -295,8 +297,9 @@ void AmbiguousFraming(const std::string& server) {
 void UnprintableNames(const std::string& server) {
   const std::string id = Ask(server, "127.0.16.1", Get("/id/getID.php")).body;
   const std::vector<std::pair<std::string, int>> names{
-      {"Next%C2%85Line", 400}, {"Evil%E2%80%AEturn", 400}, {"Zero%E2%80%8Bwidth", 400}, {"%EF%BB%BFMark", 400},
-      {"Bell%07", 400},        {"", 200},                  {"Wren7", 200},              {std::string(20, 'Z'), 200}};
+      {"Next%C2%85Line", 400}, {"Evil%E2%80%AEturn", 400}, {"Zero%E2%80%8Bwidth", 400},
+      {"%EF%BB%BFMark", 400},  {"Bell%07", 400},           {"", 200},
+      {"Wren7", 200},          {std::string(20, 'Z'), 200}};
   for (const auto& [name, status] : names) {
     const std::string form =
         fmt::format("userid={}&username={}&score=1&chest=0&date={}&replay=", id, name, SystemUtcNow().ToServerDate());
@@ -435,8 +438,7 @@ class MemoryWatch {
 };
 
 // Plays a crowd's attack beside the honest players, and holds the server within its bound of memory during and after.
-void PlayCrowd(const ServerProgram& server, MemoryWatch& memory, const char* name, const Attack& attack,
-               Tally& tally) {
+void PlayCrowd(const ServerProgram& server, MemoryWatch& memory, const char* name, const Attack& attack, Tally& tally) {
   const long startKiB = memory.Restart();
   const int ninetyNinth = NinetyNinthMs(PlayUnder(server.address(), {attack}));
   const long mostKiB = memory.most() - startKiB;
