@@ -6,7 +6,6 @@
 
 #include "server/address_counts.h"
 #include "server/http_exchange.h"
-#include "server/request_reader.h"
 #include "server/server_limits.h"
 
 namespace bw {
@@ -20,11 +19,6 @@ class Workers;
 // and stops at once and holds its port alone.
 class HttpListener {
  public:
-  static constexpr std::size_t kLongestLine = RequestReader::kLongestLine;
-  static constexpr std::size_t kMostHeaders = RequestReader::kMostHeaders;
-  static constexpr std::size_t kMostHeadBytes = RequestReader::kMostHeadBytes;
-  static constexpr std::size_t kMostBodyBytes = RequestReader::kMostBodyBytes;
-
   // Forwarded addresses are believed only from `proxy`, an address; empty for none. The requests that `isSlow` picks
   // are answered on threads of their own, and the others on the loop that read them.
   HttpListener(const ServerLimits& limits, const std::string& proxy, HttpHandler handler, SlownessTest isSlow = {});

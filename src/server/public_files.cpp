@@ -46,7 +46,7 @@ std::string ETagOf(std::string_view identity) {
 std::optional<fs::path> Inside(const fs::path& root, const std::string& path) {
   if (root.empty() || HasControlCharacter(path)) return std::nullopt;
   std::error_code error;
-  const fs::path file = fs::canonical(root / fs::path(path).relative_path(), error);
+  fs::path file = fs::canonical(root / fs::path(path).relative_path(), error);
   if (error || std::ranges::mismatch(root, file).in1 != root.end()) return std::nullopt;
   return file;
 }

@@ -121,7 +121,7 @@ RequestReader::Outcome RequestReader::ReadHead(std::string_view head) {
       return Refuse(400, "a header is malformed");
     // Repeated headers join as one list, so that the last address that a proxy forwarded stays last.
     std::string& joined = request_.headers[Lower(name)];
-    joined = joined.empty() ? std::string(value) : joined + ", " + std::string(value);
+    joined.append(joined.empty() ? "" : ", ").append(value);
   }
   const std::string connection = request_.Header("connection");
   isLast_ = words[2] == "HTTP/1.0" ? !HasToken(connection, "keep-alive") : HasToken(connection, "close");

@@ -277,7 +277,7 @@ void AmbiguousFraming(const std::string& server) {
       {"two lengths in one", upload + "Content-Length: 3, 30\r\n\r\nabc", "400", true},
       {"a length and chunks", upload + "Content-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
        "400", true},
-      {"no HTTP", std::string("\x00\xff\xfe garbage", 12), "400", true},
+      {"no HTTP", std::string("\x00\xff\xfe garbage", 11), "400", true},
       {"one length twice", "GET /time.php HTTP/1.1\r\nContent-Length: 0\r\nContent-Length: 0\r\n\r\n", "200", false},
       {"a method that the page does not take", "POST /id/getID.php HTTP/1.1\r\nContent-Length: 0\r\n\r\n",
        "405 Method Not Allowed\r\nAllow: GET", false},
