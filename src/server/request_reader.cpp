@@ -135,7 +135,7 @@ RequestReader::Outcome RequestReader::ReadFraming() {
     return hasLength ? Refuse(400, "a request may not have both Transfer-Encoding and Content-Length")
                      : Refuse(411, "a body must come with its Content-Length");
   }
-  std::optional<std::string_view> agreed;
+  std::optional<std::string> agreed;
   const std::string lengths = request_.Header("content-length");
   for (const std::string& each : hasLength ? Split(lengths, ',') : std::vector<std::string>{}) {
     std::string_view digits = WithoutSpace(each);
@@ -143,12 +143,12 @@ RequestReader::Outcome RequestReader::ReadFraming() {
       return Refuse(400, "Content-Length must be a number");
     while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
     if (agreed && *agreed != digits) return Refuse(400, "the request has two lengths");
-    agreed = digits;
+    agreed = std::string(digits);
   }
   constexpr std::size_t kLongestNumber = 9;
-  if (agreed && (agreed->size() > kLongestNumber || *ParseInt(std::string(*agreed)) > int{kMostBodyBytes}))
+  if (agreed && (agreed->size() > kLongestNumber || *ParseInt(*agreed) > int{kMostBodyBytes}))
     return Refuse(413, "the request is too long");
-  bodySize_ = agreed ? static_cast<std::size_t>(*ParseInt(std::string(*agreed))) : 0;
+  bodySize_ = agreed ? static_cast<std::size_t>(*ParseInt(*agreed)) : 0;
   awaitsContinue_ = bodySize_ > 0 && HasToken(request_.Header("expect"), "100-continue");
   return Outcome::kComplete;
 }
