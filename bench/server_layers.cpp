@@ -55,7 +55,7 @@ void ServeWithHttplib(const std::filesystem::path& database, int announce) {
     routes.Answer(asked, answered);
     response.status = answered.status;
     for (const auto& [name, value] : answered.headers) response.set_header(name, value);
-    response.body = answered.body;
+    response.body = answered.Text();
   };
   listener.routes().Get(".*", answer).Post(".*", httplib::Server::Handler(answer));
   const std::string address = listener.Listen("127.0.0.1", 0) + "\n";
@@ -245,7 +245,7 @@ Row ToRow(const std::string& layer, const LayerFigures& figures) {
 
 Rows MeasureServerLayers() {
   return {ToRow("cpp-httplib as it was set up", Measure(ServeWithHttplib)),
-          ToRow("libmicrohttpd", Measure(ServeWithEventLoops))};
+          ToRow("its own event loops", Measure(ServeWithEventLoops))};
 }
 
 }  // namespace bw::bench

@@ -1,5 +1,8 @@
 #include "server/http_exchange.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include "engine/core/strings.h"
 
 namespace bw {
@@ -34,9 +37,43 @@ std::string HttpRequest::Header(const std::string& lowerCaseName) const {
   return found == headers.end() ? "" : found->second;
 }
 
+OpenFile::~OpenFile() { close(descriptor); }
+
 void HttpResponse::SetContent(std::string content, const std::string& type) {
   body = std::move(content);
   headers["Content-Type"] = type;
+}
+
+void HttpResponse::SetContent(std::shared_ptr<const std::string> content, const std::string& type) {
+  sharedBody = std::move(content);
+  headers["Content-Type"] = type;
+}
+
+std::size_t HttpResponse::BodySize() const { return file ? file->size : Text().size(); }
+
+std::string_view HttpResponse::Text() const { return sharedBody ? *sharedBody : body; }
+
+std::string HttpResponse::Head(bool isLast) const {
+  static const std::map<int, std::string_view> kReasons{{100, "Continue"},
+                                                        {200, "OK"},
+                                                        {304, "Not Modified"},
+                                                        {400, "Bad Request"},
+                                                        {404, "Not Found"},
+                                                        {405, "Method Not Allowed"},
+                                                        {411, "Length Required"},
+                                                        {413, "Content Too Large"},
+                                                        {414, "URI Too Long"},
+                                                        {429, "Too Many Requests"},
+                                                        {431, "Request Header Fields Too Large"},
+                                                        {500, "Internal Server Error"},
+                                                        {503, "Service Unavailable"},
+                                                        {505, "HTTP Version Not Supported"}};
+  const auto reason = kReasons.find(status);
+  std::string head = fmt::format("HTTP/1.1 {} {}\r\n", status, reason == kReasons.end() ? "" : reason->second);
+  for (const auto& [name, value] : headers) head.append(name).append(": ").append(value).append("\r\n");
+  if (status != 304) head.append(fmt::format("Content-Length: {}\r\n", BodySize()));
+  if (isLast) head.append("Connection: close\r\n");
+  return head.append("\r\n");
 }
 
 void ReadForm(const std::string& text, std::multimap<std::string, std::string>& fields) {

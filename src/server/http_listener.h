@@ -2,43 +2,47 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "server/address_counts.h"
 #include "server/http_exchange.h"
 #include "server/server_limits.h"
 
-struct MHD_Daemon;
-
 namespace bw {
 
-class ConnectionWatch;
+class Crowd;
+class EventLoop;
+class Workers;
 
-// An HTTP server on threads of its own, for an open network: one event loop for each thread, so that no slow client
-// holds up another, and every request bounded in size and in time. It starts and stops at once and holds its port
-// alone.
+// An HTTP server on threads of its own, for an open network: an event loop on each thread, so that no slow client
+// holds up another, every request bounded in size and in time, and an idle connection a few hundred bytes. It starts
+// and stops at once and holds its port alone.
 class HttpListener {
  public:
-  // The head of a request: its first line and each header, their number, and all of it.
-  static constexpr std::size_t kLongestLine = 8 << 10;
-  static constexpr std::size_t kMostHeaders = 100;
-  static constexpr std::size_t kMostHeadBytes = 64 << 10;
-  static constexpr std::size_t kMostBodyBytes = 16 << 10;
-
-  // Forwarded addresses are believed only from `proxy`, an address; empty for none.
-  HttpListener(const ServerLimits& limits, const std::string& proxy, HttpHandler handler);
+  // Forwarded addresses are believed only from `proxy`, an address; empty for none. The requests that `isSlow` picks
+  // are answered on threads of their own, and the others on the loop that read them.
+  HttpListener(const ServerLimits& limits, const std::string& proxy, HttpHandler handler, SlownessTest isSlow = {});
   ~HttpListener();
 
   // Port 0 takes any free one. Answers the address that it serves; throws std::runtime_error when it cannot.
   std::string Listen(const std::string& host, int port);
 
-  // For the library's calls.
-  struct Calls;
-
  private:
   const ServerLimits limits_;
   const std::string proxy_;
   const HttpHandler handler_;
-  std::unique_ptr<ConnectionWatch> watch_;
-  MHD_Daemon* daemon_ = nullptr;
+  const SlownessTest isSlow_;
+  AddressCounts counts_;
+  std::unique_ptr<Crowd> crowd_;
+  std::unique_ptr<Workers> workers_;
+  int socket_ = -1;
+  std::vector<std::unique_ptr<EventLoop>> loops_;
 };
+
+// Raises the soft limit on open files to the hard one, and answers it: each connection takes one, and so does each
+// file that is being sent.
+long RaiseOpenFileLimit();
+// As many as the limits allow and there are files for, with some to spare.
+long MostConnections(const ServerLimits& limits, long openFiles);
 
 }  // namespace bw

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "server/http_listener.h"
 #include "server/score_server.h"
 
 namespace {
@@ -45,6 +46,9 @@ void ServeUntilStopped(const bw::ScoreServerOptions& options) {
   sigaddset(&stops, SIGINT);
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
+  const long files = bw::RaiseOpenFileLimit();
+  bw::Warn(fmt::format("up to {} files may be open, for {} connections at most", files,
+                       bw::MostConnections(options.limits, files)));
   bw::ScoreServer server(options);
   server.OpenDatabase();
   fmt::print("Listening on {}\n", server.address());

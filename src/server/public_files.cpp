@@ -1,11 +1,13 @@
 #include "server/public_files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "engine/core/strings.h"
-#include "engine/platform/files.h"
 
 namespace bw {
 namespace {
@@ -36,33 +38,56 @@ std::string ContentType(const fs::path& path) {
   return found == kContentTypes.end() ? "application/octet-stream" : found->second;
 }
 
+std::string ETagOf(std::string_view identity) {
+  return fmt::format("\"{:016x}\"", std::hash<std::string_view>()(identity));
+}
+
 // `root` is canonical. Neither ".." nor a link leads out of it.
-std::optional<std::string> ReadInside(const fs::path& root, const std::string& path) {
+std::optional<fs::path> Inside(const fs::path& root, const std::string& path) {
   if (root.empty() || HasControlCharacter(path)) return std::nullopt;
   std::error_code error;
-  const fs::path file = fs::canonical(root / fs::path(path).relative_path(), error);
+  fs::path file = fs::canonical(root / fs::path(path).relative_path(), error);
   if (error || std::ranges::mismatch(root, file).in1 != root.end()) return std::nullopt;
-  return ReadFile(file);
+  return file;
+}
+
+// Sent from its descriptor, so that however many clients are slow to read it, none holds a copy. A file that changes
+// changes its time, and a file that is replaced its number, so those tell its version without a read.
+std::optional<std::string> OpenInside(const fs::path& root, const std::string& path, HttpResponse& response) {
+  const std::optional<fs::path> file = Inside(root, path);
+  const int descriptor = file ? open(file->c_str(), O_RDONLY | O_CLOEXEC) : -1;
+  if (descriptor < 0 && errno == EMFILE) {
+    response.status = 503;
+    return std::nullopt;
+  }
+  struct stat status{};
+  if (descriptor < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (descriptor >= 0) close(descriptor);
+    return std::nullopt;
+  }
+  response.file = std::make_shared<const OpenFile>(descriptor, static_cast<std::size_t>(status.st_size));
+  return ETagOf(fmt::format("{} {} {} {}.{}", status.st_dev, status.st_ino, status.st_size, status.st_mtim.tv_sec,
+                            status.st_mtim.tv_nsec));
 }
 
 void Serve(const fs::path& root, const HttpRequest& request, HttpResponse& response) {
-  if (request.path.size() > kLongestPath) {
-    response.status = 404;
-    return;
-  }
+  response.status = 404;
+  if (request.path.size() > kLongestPath) return;
   const std::string path = request.path.ends_with('/') ? request.path + "index.html" : request.path;
-  std::optional<std::string> content = ReadInside(root, path);
-  if (!content && kStandIns.contains(path)) content = kStandIns.at(path);
-  if (!content) {
-    response.status = 404;
-    return;
+  std::optional<std::string> etag = OpenInside(root, path, response);
+  if (response.status == 503) return;
+  if (!etag && kStandIns.contains(path)) {
+    response.body = kStandIns.at(path);
+    etag = ETagOf(response.body);
   }
-  const std::string etag = fmt::format("\"{:016x}\"", std::hash<std::string>()(*content));
-  response.headers["ETag"] = etag;
-  if (request.Header("if-none-match").find(etag) != std::string::npos) {
+  if (!etag) return;
+  response.status = 200;
+  response.headers["ETag"] = *etag;
+  response.headers["Content-Type"] = ContentType(path);
+  if (request.Header("if-none-match").find(*etag) != std::string::npos) {
     response.status = 304;
-  } else {
-    response.SetContent(std::move(*content), ContentType(path));
+    response.body.clear();
+    response.file.reset();
   }
 }
 

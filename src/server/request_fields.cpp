@@ -67,7 +67,8 @@ DateTime RequestFields::Date() const {
 
 std::string RequestFields::UserName() const {
   std::string name = Text("username");
-  Require(name.size() <= kLongestName && !HasControlCharacter(name) && IsUtf8(name), "username",
+  // A direction control would turn the other players' lines around, and a character of no width hide in them.
+  Require(name.size() <= kLongestName && IsUtf8(name) && !HasUnprintableCharacter(name), "username",
           fmt::format("at most {} bytes of printable UTF-8", kLongestName));
   return name;
 }

@@ -27,7 +27,7 @@ class RequestFields {
   DateTime Day() const;
   // From "date".
   DateTime Date() const;
-  // Short, and nothing but printable UTF-8.
+  // Short, and nothing but printable UTF-8: no control or format character.
   std::string UserName() const;
   // Up to three IDs joined by "/".
   std::string EquipmentCards() const;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <ranges>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -12,15 +14,26 @@ namespace bw {
 class Routes {
  public:
   void Get(const std::string& path, HttpHandler page) { pages_[{"GET", path}] = std::move(page); }
-  void Post(const std::string& path, HttpHandler page) { pages_[{"POST", path}] = std::move(page); }
+  // A GET whose answer writes, and so waits for the disk.
+  void GetWriting(const std::string& path, HttpHandler page) {
+    Get(path, std::move(page));
+    writing_.insert(path);
+  }
+  // Every POST writes.
+  void Post(const std::string& path, HttpHandler page) {
+    pages_[{"POST", path}] = std::move(page);
+    writing_.insert(path);
+  }
   // For a GET of any other path.
   void Otherwise(HttpHandler page) { otherwise_ = std::move(page); }
 
   void Answer(const HttpRequest& request, HttpResponse& response) const;
+  bool Writes(const HttpRequest& request) const { return writing_.contains(request.path); }
 
  private:
   std::map<std::pair<std::string, std::string>, HttpHandler> pages_;
   HttpHandler otherwise_;
+  std::set<std::string> writing_;
 };
 
 }  // namespace bw

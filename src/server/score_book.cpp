@@ -35,11 +35,6 @@ Database OpenOrReplace(const std::filesystem::path& file) {
   }
 }
 
-// yyyymmddtt: the day, then the thief.
-std::int64_t KeyOf(ScoreList list) {
-  return ((list.day.year() * 100LL + list.day.month()) * 100 + list.day.day()) * 100 + list.thief;
-}
-
 int IntAt(const Database::Row& row, std::size_t column) { return static_cast<int>(row.Int(column)); }
 
 ScoreRow ToScoreRow(const Database::Row& row, int rank) {
@@ -47,6 +42,8 @@ ScoreRow ToScoreRow(const Database::Row& row, int rank) {
 }
 
 }  // namespace
+
+std::int64_t ScoreList::Key() const { return ((day.year() * 100LL + day.month()) * 100 + day.day()) * 100 + thief; }
 
 void ScoreBook::Open() {
   const std::scoped_lock lock(mutex_);
@@ -59,6 +56,18 @@ std::vector<Database::Row> ScoreBook::Run(const std::string& sql, std::initializ
   return database_->Run(sql, parameters);
 }
 
+// Each thread keeps to one reader, so that readers are shared only when there are more threads than readers.
+std::vector<Database::Row> ScoreBook::Read(const std::string& sql, std::initializer_list<Database::Value> parameters) {
+  thread_local const unsigned ownReader = nextReader_++;
+  Reader& reader = readers_[ownReader % readers_.size()];
+  const std::scoped_lock lock(reader.mutex);
+  if (!reader.database) {
+    Open();
+    reader.database.emplace(file_, Database::ReadOnly{});
+  }
+  return reader.database->Run(sql, parameters);
+}
+
 int ScoreBook::IssueID() {
   // Drawn at random, so that an ID from another server is refused here, not taken for one of our own players'.
   std::vector<Database::Row> issued;
@@ -67,25 +76,25 @@ int ScoreBook::IssueID() {
   return IntAt(issued[0], 0);
 }
 
-bool ScoreBook::HasIssued(int user) { return !Run("SELECT 1 FROM users WHERE id = ?", {user}).empty(); }
+bool ScoreBook::HasIssued(int user) { return !Read("SELECT 1 FROM users WHERE id = ?", {user}).empty(); }
 
 void ScoreBook::Enter(ScoreList list, const ScoreRow& run) {
   const std::scoped_lock lock(mutex_);
   Open();
   database_->Transaction([&] {
     Run("DELETE FROM scores WHERE list = ? AND user = ? AND (score, chest) < (?, ?)",
-        {KeyOf(list), run.user, run.score, run.chest});
+        {list.Key(), run.user, run.score, run.chest});
     Run("INSERT INTO scores (list, user, name, score, chest, equipment) VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO "
         "NOTHING",
-        {KeyOf(list), run.user, run.name, run.score, run.chest, run.equipment});
+        {list.Key(), run.user, run.name, run.score, run.chest, run.equipment});
   });
 }
 
 std::vector<ScoreRow> ScoreBook::Top(ScoreList list, int most) {
   std::vector<ScoreRow> top;
-  for (const auto& found : Run("SELECT user, name, score, chest, equipment FROM scores WHERE list = ? "
-                               "ORDER BY score DESC, chest DESC, rowid LIMIT ?",
-                               {KeyOf(list), most})) {
+  for (const auto& found : Read("SELECT user, name, score, chest, equipment FROM scores WHERE list = ? "
+                                "ORDER BY score DESC, chest DESC, rowid LIMIT ?",
+                                {list.Key(), most})) {
     ScoreRow row = ToScoreRow(found, static_cast<int>(top.size()) + 1);
     if (!top.empty() && top.back().score == row.score && top.back().chest == row.chest) row.rank = top.back().rank;
     top.push_back(std::move(row));
@@ -94,18 +103,18 @@ std::vector<ScoreRow> ScoreBook::Top(ScoreList list, int most) {
 }
 
 std::optional<ScoreRow> ScoreBook::RowOf(ScoreList list, int user) {
-  const auto found = Run(R"(
+  const auto found = Read(R"(
       SELECT user, name, score, chest, equipment,
         1 + (SELECT coalesce(sum(players), 0) FROM tally WHERE list = own.list AND score > own.score)
           + (SELECT count(*) FROM scores WHERE list = own.list AND score = own.score AND chest > own.chest)
       FROM scores AS own WHERE list = ? AND user = ?)",
-                         {KeyOf(list), user});
+                          {list.Key(), user});
   if (found.empty()) return std::nullopt;
   return ToScoreRow(found[0], IntAt(found[0], 5));
 }
 
 int ScoreBook::CountPlayers(ScoreList list) {
-  return IntAt(Run("SELECT coalesce(sum(players), 0) FROM tally WHERE list = ?", {KeyOf(list)}).at(0), 0);
+  return IntAt(Read("SELECT coalesce(sum(players), 0) FROM tally WHERE list = ?", {list.Key()}).at(0), 0);
 }
 
 }  // namespace bw

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -17,6 +19,9 @@ struct ScoreList {
 
   DateTime day;
   int thief = kDaily;
+
+  // yyyymmddtt: the day, then the thief.
+  std::int64_t Key() const;
 };
 
 struct ScoreRow {
@@ -29,8 +34,9 @@ struct ScoreRow {
   int rank = 0;
 };
 
-// The server's memory: the IDs that it has issued and each player's best run of each list. Safe from any thread.
-// Throws std::runtime_error when the disk fails.
+// The server's memory: the IDs that it has issued and each player's best run of each list. Safe from any thread: reads
+// go side by side on connections of their own, and never wait for a write to reach the disk. Throws
+// std::runtime_error when the disk fails.
 class ScoreBook {
  public:
   static constexpr int kTopRows = 100;
@@ -51,11 +57,20 @@ class ScoreBook {
   int CountPlayers(ScoreList list);
 
  private:
+  struct Reader {
+    std::mutex mutex;
+    std::optional<Database> database;
+  };
+
   std::vector<Database::Row> Run(const std::string& sql, std::initializer_list<Database::Value> parameters);
+  std::vector<Database::Row> Read(const std::string& sql, std::initializer_list<Database::Value> parameters);
 
   std::filesystem::path file_;
   std::recursive_mutex mutex_;
   std::optional<Database> database_;
+  // As many as the listener has threads, each taken by the threads in turn.
+  std::array<Reader, 4> readers_;
+  std::atomic<unsigned> nextReader_ = 0;
 };
 
 }  // namespace bw

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "server/id_budget.h"
+#include "server/list_copies.h"
 #include "server/request_fields.h"
 #include "server/score_book.h"
 
@@ -58,13 +59,20 @@ std::string DailyTable(const std::vector<ScoreRow>& rows) {
   return fmt::format(R"({{"dailyHighscores":{}}})", JsonArray(rows, DailyRow));
 }
 
-std::string DailyList(ScoreBook& book, const RequestFields& fields) { return DailyTable(book.Top({fields.Day()})); }
+using Text = ListCopies::Text;
 
-std::string OwnDailyScore(ScoreBook& book, const RequestFields& fields) {
+Text Plain(std::string text) { return std::make_shared<const std::string>(std::move(text)); }
+
+Text DailyList(ScoreBook& book, ListCopies& copies, const RequestFields& fields) {
+  const ScoreList list{fields.Day()};
+  return copies.Of(list.Key(), [&] { return DailyTable(book.Top(list)); });
+}
+
+Text OwnDailyScore(ScoreBook& book, const RequestFields& fields) {
   const ScoreList list{fields.Day()};
   // A player who has no ID yet asks all the same.
   const auto row = fields.Text("id").empty() ? std::nullopt : book.RowOf(list, IssuedID(book, fields, "id"));
-  return row ? DailyTable({*row}) : "empty";
+  return Plain(row ? DailyTable({*row}) : "empty");
 }
 
 // Lists of any day can be read, but runs are taken only for days near the server's own.
@@ -79,36 +87,43 @@ DateTime UploadDay(const RequestFields& fields, DateTime today, int mostDaysAway
   return day;
 }
 
-std::string UploadDaily(ScoreBook& book, const RequestFields& fields, DateTime today) {
-  const ScoreRow run = UploadedRun(book, fields, 0);
-  book.Enter({UploadDay(fields, today, kDailyDaysAway)}, run);
-  return "ok";
+Text Enter(ScoreBook& book, ListCopies& copies, ScoreList list, const ScoreRow& run) {
+  book.Enter(list, run);
+  copies.Renew(list.Key());
+  return Plain("ok");
 }
 
-std::string ContractList(ScoreBook& book, const RequestFields& fields) {
+Text UploadDaily(ScoreBook& book, ListCopies& copies, const RequestFields& fields, DateTime today) {
+  const ScoreRow run = UploadedRun(book, fields, 0);
+  return Enter(book, copies, {UploadDay(fields, today, kDailyDaysAway)}, run);
+}
+
+Text ContractList(ScoreBook& book, ListCopies& copies, const RequestFields& fields) {
   // A player finds their own rank only by finding their row. This many are still sent, and read, within a frame.
   constexpr int kMostRows = 1000;
   const ScoreList list{fields.Day(), Thief(fields)};
-  return fmt::format(R"({{"contractData":{{"players":{},"contractHighscores":{}}}}})", book.CountPlayers(list),
-                     JsonArray(book.Top(list, kMostRows), ContractRow));
+  return copies.Of(list.Key(), [&] {
+    return fmt::format(R"({{"contractData":{{"players":{},"contractHighscores":{}}}}})", book.CountPlayers(list),
+                       JsonArray(book.Top(list, kMostRows), ContractRow));
+  });
 }
 
-std::string UploadContract(ScoreBook& book, const RequestFields& fields, DateTime today) {
+Text UploadContract(ScoreBook& book, ListCopies& copies, const RequestFields& fields, DateTime today) {
   ScoreRow run = UploadedRun(book, fields, kLowestContractScore);
   run.equipment = fields.EquipmentCards();
   // Checked but not believed: the client sees only the top of the list, and the book knows whether it has a row.
   fields.Flag("updateScore");
-  book.Enter({UploadDay(fields, today, kContractDaysAway), Thief(fields)}, run);
-  return "ok";
+  return Enter(book, copies, {UploadDay(fields, today, kContractDaysAway), Thief(fields)}, run);
 }
 
-void AnswerText(HttpResponse& response, int status, std::string text) {
+template <class Content>
+void AnswerText(HttpResponse& response, int status, Content text) {
   response.status = status;
   response.headers["Cache-Control"] = "no-store";
   response.SetContent(std::move(text), "text/plain; charset=utf-8");
 }
 
-using Page = std::function<std::string(const RequestFields&)>;
+using Page = std::function<Text(const RequestFields&)>;
 
 HttpHandler Serve(Page page) {
   return [page = std::move(page)](const HttpRequest& request, HttpResponse& response) {
@@ -118,18 +133,18 @@ HttpHandler Serve(Page page) {
       AnswerText(response, 400, bad.what());
     } catch (const std::exception& failure) {
       Warn(std::string("the score lists failed: ") + failure.what());
-      AnswerText(response, 500, "the score lists are not available");
+      AnswerText(response, 500, std::string("the score lists are not available"));
     }
   };
 }
 
 // A HEAD would learn nothing of an ID but still use one up.
 HttpHandler NewIDs(ScoreBook& book, std::shared_ptr<IDBudget> budget) {
-  const HttpHandler issue = Serve([&book](auto&) { return std::to_string(book.IssueID()); });
+  const HttpHandler issue = Serve([&book](auto&) { return Plain(std::to_string(book.IssueID())); });
   return [issue, budget](const HttpRequest& request, HttpResponse& response) {
     if (request.method != "GET") {
       response.headers["Allow"] = "GET";
-      return AnswerText(response, 405, "IDs are given only for a GET");
+      return AnswerText(response, 405, std::string("IDs are given only for a GET"));
     }
     if (const int wait = budget->Take(request.client); wait > 0) {
       response.headers["Retry-After"] = std::to_string(wait);
@@ -144,13 +159,17 @@ HttpHandler NewIDs(ScoreBook& book, std::shared_ptr<IDBudget> budget) {
 void AddScoreRoutes(Routes& routes, ScoreBook& book, const ServerLimits& limits, TimeSource clock) {
   const auto today = [clock](auto page) { return [page, clock](auto& fields) { return page(fields, clock()); }; };
   const auto bound = [&book](auto page) { return std::bind_front(page, std::ref(book)); };
-  routes.Get("/time.php", Serve([clock](auto&) { return clock().ToServerTime(); }));
-  routes.Get("/id/getID.php", NewIDs(book, std::make_shared<IDBudget>(limits.idBurst, limits.idsPerMinute, clock)));
-  routes.Get("/Brasswick/Daily/getDailyScoresWithReplay.php", Serve(bound(DailyList)));
+  const auto listed = [&book, copies = std::make_shared<ListCopies>()](auto page) {
+    return [page, &book, copies](auto&&... arguments) { return page(book, *copies, arguments...); };
+  };
+  routes.Get("/time.php", Serve([clock](auto&) { return Plain(clock().ToServerTime()); }));
+  routes.GetWriting("/id/getID.php",
+                    NewIDs(book, std::make_shared<IDBudget>(limits.idBurst, limits.idsPerMinute, clock)));
+  routes.Get("/Brasswick/Daily/getDailyScoresWithReplay.php", Serve(listed(DailyList)));
   routes.Get("/Brasswick/Daily/getUserScore.php", Serve(bound(OwnDailyScore)));
-  routes.Post("/Brasswick/Daily/uploadDailyScoreWithReplay.php", Serve(today(bound(UploadDaily))));
-  routes.Get("/Brasswick/contracts/getHighscores.php", Serve(bound(ContractList)));
-  routes.Post("/Brasswick/contracts/uploadContractScoreWithReplay.php", Serve(today(bound(UploadContract))));
+  routes.Post("/Brasswick/Daily/uploadDailyScoreWithReplay.php", Serve(today(listed(UploadDaily))));
+  routes.Get("/Brasswick/contracts/getHighscores.php", Serve(listed(ContractList)));
+  routes.Post("/Brasswick/contracts/uploadContractScoreWithReplay.php", Serve(today(listed(UploadContract))));
 }
 
 }  // namespace bw

@@ -223,8 +223,8 @@ TEST_F(ScoreServerTest, RefusesAnOversizedHeadAndClosesTheConnection) {
       {"a header too long", request("/time.php", 1, 9000), "HTTP/1.1 431"},
       {"a head too long", request("/time.php", 9, 7900), "HTTP/1.1 431"},
       {"far too long a head", request("/time.php", 100, 7900), "HTTP/1.1 431"},
-      {"a first line too long", request("/time.php?" + std::string(9000, 'a'), 0, 0), "HTTP/1.1 400"},
-      {"far too long a first line", request("/" + std::string(1 << 20, 'a'), 0, 0), "HTTP/1.1 41"}};
+      {"a first line too long", request("/time.php?" + std::string(9000, 'a'), 0, 0), "HTTP/1.1 414"},
+      {"far too long a first line", request("/" + std::string(1 << 20, 'a'), 0, 0), "HTTP/1.1 414"}};
   for (const auto& [name, bytes, answer] : cases) {
     RawConnection connection(server.address());
     connection.Send(bytes);
@@ -317,24 +317,29 @@ TEST(ScoreServerConnections, CutsOffSlowClientsAndAnswersOthersMeanwhile) {
   EXPECT_EQ(std::ranges::count_if(crowd, isClosed), 1);
 }
 
-TEST(ScoreServerConnections, ServeNoMoreAtOnceThanTheirLimitInAllAndTheRestInTurn) {
+TEST(ScoreServerConnections, MakeRoomForANewcomerByClosingTheOneIdleLongest) {
   const TempFolder folder;
   const ScoreServer server({.database = folder.path() / "scores.db", .limits = {.connections = 8}});
+  const auto ask = [](RawConnection& connection) {
+    connection.Send("GET /time.php HTTP/1.1\r\nHost: a\r\n\r\n");
+    return connection.Receive(std::chrono::milliseconds(100));
+  };
   std::vector<RawConnection> crowd;
-  for (int i = 0; i < 12; ++i) {
+  for (int i = 0; i < 8; ++i) {
     crowd.emplace_back(server.address(), fmt::format("127.0.5.{}", 1 + i));
-    crowd.back().Send("GET /time.php HTTP/1.1\r\nHost: a\r\n\r\n");
+    EXPECT_THAT(ask(crowd.back()), testing::StartsWith("HTTP/1.1 200"));
   }
-  std::vector<RawConnection> waiting;
-  for (RawConnection& each : crowd) {
-    if (each.Receive(std::chrono::milliseconds(100)).empty()) waiting.push_back(std::move(each));
+  // The first has been idle longest, though the second spoke first.
+  EXPECT_THAT(ask(crowd[1]), testing::StartsWith("HTTP/1.1 200"));
+  for (const int newcomer : {9, 10}) {
+    RawConnection& connection = crowd.emplace_back(server.address(), fmt::format("127.0.5.{}", newcomer));
+    EXPECT_THAT(ask(connection), testing::StartsWith("HTTP/1.1 200"));
   }
-  EXPECT_GE(waiting.size(), 4u);
-  crowd.clear();
-  // Each answer is followed by the silence of a connection kept alive.
-  for (RawConnection& each : waiting) {
-    EXPECT_THAT(each.Receive(std::chrono::milliseconds(500)), testing::StartsWith("HTTP/1.1 200"));
+  std::vector<int> closed;
+  for (std::size_t i = 0; i < crowd.size(); ++i) {
+    if (crowd[i].IsClosed(std::chrono::milliseconds(50))) closed.push_back(static_cast<int>(i));
   }
+  EXPECT_THAT(closed, ElementsAre(0, 2));
 }
 
 TEST(PublicFiles, ComeWithAnETagAndNeverFromOutsideTheFolder) {

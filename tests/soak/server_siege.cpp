@@ -1,5 +1,6 @@
 // Attacks on the real score server program, on loopback, while honest players play the whole protocol beside them.
 #include <fmt/format.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <csignal>
@@ -9,9 +10,11 @@
 
 #include "engine/core/strings.h"
 #include "engine/platform/calendar.h"
+#include "engine/platform/files.h"
 #include "fixtures/raw_connection.h"
 #include "fixtures/server_program.h"
 #include "fixtures/temp_folder.h"
+#include "server/score_book.h"
 #include "soak/trials.h"
 
 namespace bw::soak {
@@ -23,19 +26,40 @@ using Clock = std::chrono::steady_clock;
 // Short, so that a round is short; an honest player waits far less than that for any answer.
 constexpr int kRequestSeconds = 3;
 constexpr int kIdleSeconds = 2;
-constexpr auto kHonestPatience = 1500ms;
+constexpr auto kHonestPatience = 1000ms;
 constexpr auto kAttackLasts = std::chrono::seconds(kRequestSeconds + 2);
-constexpr int kSlowHeads = 200;
+// The server's whole, which the crowds of slow heads and of askers each fill.
+constexpr int kConnections = 600;
+constexpr int kPerAddress = 16;
+constexpr int kSlowHeads = 750;
+constexpr int kSlowHeadsPerAddress = 3;
+constexpr int kAskingAddresses = 40;
+constexpr auto kAskEvery = 1500ms;
 constexpr int kIdlers = 60;
 constexpr int kPlayers = 8;
 constexpr int kIDBurst = 5;
 constexpr std::size_t kFloodBytes = 50 << 20;
 constexpr long kMostGrowthKiB = 10 << 10;
+// Each crowd that asks for a long answer, and the answers.
+constexpr int kCrowd = 480;
+constexpr std::size_t kPictureBytes = 8'000'000;
+constexpr int kListPlayers = 1205;
+constexpr int kListThief = 2;
+constexpr long kMostCrowdGrowthKiB = 30 << 10;
+constexpr auto kHonestNinetyNinth = 100ms;
+// A server with the whole of its default, and a crowd of idle connections that it holds.
+constexpr int kWholeCrowd = 10'000;
+constexpr long kMostBytesPerIdleConnection = 4 << 10;
 // The sanitizers keep what is freed for a while, to catch its use.
 constexpr bool kIsMemoryReturned = !__has_feature(address_sanitizer);
 
 void Require(bool holds, const std::string& what) {
   if (!holds) throw std::runtime_error(what);
+}
+
+// The `number`th address of an attack's own range: 127.GROUP.x.y.
+std::string AddressOf(int group, int number) {
+  return fmt::format("127.{}.{}.{}", group, number / 250, 1 + number % 250);
 }
 
 struct Reply {
@@ -99,7 +123,7 @@ class HonestPlayer {
             fmt::format("{} lost its contract run of {}", from_, score_));
   }
 
-  int requests() const { return requests_; }
+  const std::vector<Clock::duration>& waits() const { return waits_; }
 
  private:
   static DateTime Today() { return SystemUtcNow(); }
@@ -113,8 +137,9 @@ class HonestPlayer {
 
   std::string Expect(const std::string& request, const char* what,
                      const std::function<bool(const std::string&)>& fits) {
-    ++requests_;
+    const Clock::time_point asked = Clock::now();
     const Reply reply = Ask(server_, from_, request);
+    waits_.push_back(Clock::now() - asked);
     // A reply that does not parse is as wrong as one that says the wrong thing.
     bool isRight = false;
     try {
@@ -130,7 +155,7 @@ class HonestPlayer {
   std::string server_, from_, id_;
   int thief_;
   int score_ = 0;
-  int requests_ = 0;
+  std::vector<Clock::duration> waits_;
 };
 
 // Sends one byte at a time, each well within the idle limit, until the server has cut every one of them off.
@@ -149,7 +174,7 @@ void TrickleOnEach(std::vector<RawConnection>& connections, const std::string& b
 
 void SlowHeads(const std::string& server) {
   std::vector<RawConnection> slow;
-  for (int i = 0; i < kSlowHeads; ++i) slow.emplace_back(server, fmt::format("127.0.10.{}", 1 + i / 10));
+  for (int i = 0; i < kSlowHeads; ++i) slow.emplace_back(server, AddressOf(10, i / kSlowHeadsPerAddress));
   TrickleOnEach(slow, "GET /time.php HTTP/1.1\r\nX-Slow: " + std::string(1000, 'a'), "slow heads");
 }
 
@@ -214,12 +239,138 @@ void IDFlood(const std::string& server) {
   Require(issued <= kIDBurst + 1, fmt::format("one address was given {} IDs at once", issued));
 }
 
-// Runs each attack on a thread of its own, and the honest players on theirs, until all are done.
-Tally Besiege(const std::string& address) {
+// Keeps every connection of many addresses busy with a request now and then, each well within the idle limit, and
+// opens another wherever one is closed.
+void KeepAsking(const std::string& server) {
+  std::vector<std::jthread> addresses;
+  for (int address = 0; address < kAskingAddresses; ++address) {
+    addresses.emplace_back([&server, address] {
+      std::vector<std::optional<RawConnection>> open(kPerAddress);
+      for (const Clock::time_point end = Clock::now() + kAttackLasts; Clock::now() < end;) {
+        for (std::optional<RawConnection>& connection : open) {
+          if (!connection) connection.emplace(server, AddressOf(12, address));
+          if (!connection->Send("GET /time.php HTTP/1.1\r\nHost: siege\r\n\r\n")) connection.reset();
+        }
+        std::this_thread::sleep_for(kAskEvery);
+        for (std::optional<RawConnection>& connection : open) {
+          if (connection && connection->IsClosed(0ms)) connection.reset();
+        }
+      }
+    });
+  }
+}
+
+// Requests that a proxy in front of the server could read otherwise than the server does, and one that is no HTTP.
+void AmbiguousFraming(const std::string& server) {
+  const std::string upload = "POST /Brasswick/Daily/uploadDailyScoreWithReplay.php HTTP/1.1\r\nHost: siege\r\n";
+  struct Case {
+    const char* name;
+    std::string request;
+    const char* answer;
+    bool isClosed;
+  };
+  const std::vector<Case> cases{
+      {"a length beyond an int", upload + "Content-Length: 2147483648\r\n\r\n", "413", true},
+      {"a length beyond any number", upload + "Content-Length: 184467440737095516160\r\n\r\n", "413", true},
+      {"a long length twice", upload + "Content-Length: 17000\r\nContent-Length: 17000\r\n\r\n", "413", true},
+      {"two lengths", upload + "Content-Length: 3\r\nContent-Length: 30\r\n\r\nabc", "400", true},
+      {"two lengths in one", upload + "Content-Length: 3, 30\r\n\r\nabc", "400", true},
+      {"a length and chunks", upload + "Content-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
+       "400", true},
+      {"no HTTP", std::string("\x00\xff\xfe garbage", 11), "400", true},
+      {"one length twice", "GET /time.php HTTP/1.1\r\nContent-Length: 0\r\nContent-Length: 0\r\n\r\n", "200", false},
+      {"a method that the page does not take", "POST /id/getID.php HTTP/1.1\r\nContent-Length: 0\r\n\r\n",
+       "405 Method Not Allowed\r\nAllow: GET", false},
+  };
+  for (const Case& each : cases) {
+    RawConnection connection(server, "127.0.15.1");
+    connection.Send(each.request);
+    const std::string reply = connection.Receive(each.isClosed ? kHonestPatience : 300ms);
+    Require(reply.starts_with(fmt::format("HTTP/1.1 {}", each.answer)) &&
+                (!each.isClosed || connection.IsClosed(kHonestPatience)),
+            fmt::format("{} got \"{}\"", each.name, reply.substr(0, 200)));
+  }
+}
+
+// Names that would turn the other players' lines of a list around, or hide in them, are refused; every name that the
+// game's own menu makes is taken.
+void UnprintableNames(const std::string& server) {
+  const std::string id = Ask(server, "127.0.16.1", Get("/id/getID.php")).body;
+  const std::vector<std::pair<std::string, int>> names{
+      {"Next%C2%85Line", 400}, {"Evil%E2%80%AEturn", 400}, {"Zero%E2%80%8Bwidth", 400},
+      {"%EF%BB%BFMark", 400},  {"Bell%07", 400},           {"", 200},
+      {"Wren7", 200},          {std::string(20, 'Z'), 200}};
+  for (const auto& [name, status] : names) {
+    const std::string form =
+        fmt::format("userid={}&username={}&score=1&chest=0&date={}&replay=", id, name, SystemUtcNow().ToServerDate());
+    const Reply reply = Ask(server, "127.0.16.1", Post("/Brasswick/Daily/uploadDailyScoreWithReplay.php", form));
+    Require(reply.status == status, fmt::format("the name {} got {}", name, reply.status));
+  }
+}
+
+// The day of the long list, which no honest player plays.
+const DateTime kLongListDay(2026, 3, 7);
+
+std::string LongList() {
+  return fmt::format("/Brasswick/contracts/getHighscores.php?{}&thiefid={}", DayQuery(kLongListDay), kListThief);
+}
+
+void WriteLongList(const std::filesystem::path& database) {
+  ScoreBook book(database);
+  for (int i = 0; i < kListPlayers; ++i) {
+    book.Enter({kLongListDay, kListThief}, {book.IssueID(), fmt::format("Player {}", i), i % 500, i % 7, "0/4/11"});
+  }
+}
+
+// Asks for a long answer on each connection of a crowd, and reads none of it.
+std::function<void(const std::string&)> LeaveUnread(std::string target, int group) {
+  return [target, group](const std::string& server) {
+    std::vector<RawConnection> crowd;
+    for (int i = 0; i < kCrowd; ++i) {
+      crowd.emplace_back(server, AddressOf(group, i / kPerAddress));
+      crowd.back().Send(fmt::format("GET {} HTTP/1.1\r\nHost: siege\r\n\r\n", target));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds));
+  };
+}
+
+// Reads the long list over and over on each connection of a crowd, as fast as the server answers.
+void ReadTheLongList(const std::string& server) {
+  std::vector<std::jthread> readers;
+  for (int i = 0; i < kCrowd; ++i) {
+    readers.emplace_back([&server, i] {
+      for (const Clock::time_point end = Clock::now() + kAttackLasts; Clock::now() < end;) {
+        Ask(server, AddressOf(19, i / kPerAddress), Get(LongList()), 5s);
+      }
+    });
+  }
+}
+
+// Opens `count` connections, each with one answered request, and holds them until the server has had time to close
+// any that it would.
+std::function<void(const std::string&)> HoldIdle(int count, int group) {
+  return [count, group](const std::string& server) {
+    std::vector<RawConnection> crowd;
+    crowd.reserve(count);
+    for (int i = 0; i < count; ++i) {
+      crowd.emplace_back(server, AddressOf(group, i / kPerAddress));
+      crowd.back().Send("GET /time.php HTTP/1.1\r\nHost: siege\r\n\r\n");
+    }
+    std::this_thread::sleep_for(1s);
+    const auto closed = std::ranges::count_if(crowd, [](RawConnection& each) { return each.IsClosed(0ms); });
+    Require(closed == 0, fmt::format("the server closed {} of {} idle connections", closed, count));
+  };
+}
+
+using Attack = std::function<void(const std::string&)>;
+
+// Runs each attack on a thread of its own, and the honest players on theirs until all are done. Answers how long each
+// honest request waited.
+std::vector<Clock::duration> PlayUnder(const std::string& address, const std::vector<Attack>& attacks) {
   std::vector<HonestPlayer> players;
   for (int i = 1; i <= kPlayers; ++i) players.emplace_back(address, i);
   std::atomic<bool> isUnderAttack = true;
-  std::vector<std::exception_ptr> failures(kPlayers + 6);
+  std::vector<std::exception_ptr> failures(kPlayers + attacks.size());
   std::vector<std::jthread> threads;
   const auto start = [&](std::size_t slot, auto work) {
     threads.emplace_back([&failures, slot, work] {
@@ -230,60 +381,131 @@ Tally Besiege(const std::string& address) {
       }
     });
   };
-  for (const auto attack : {SlowHeads, SlowBody, IdleKeepAlive, HeaderFlood, OutOfRangeDates, IDFlood}) {
-    start(threads.size(), [attack, address] { attack(address); });
-  }
-  std::vector<std::jthread> attacks = std::exchange(threads, {});
+  for (const Attack& attack : attacks) start(threads.size(), [&attack, &address] { attack(address); });
+  std::vector<std::jthread> attacking = std::exchange(threads, {});
   for (int i = 0; i < kPlayers; ++i) {
-    start(6 + i, [&player = players[i], &isUnderAttack] {
+    start(attacks.size() + i, [&player = players[i], &isUnderAttack] {
       do player.PlayRound();
       while (isUnderAttack);
     });
   }
-  attacks.clear();
+  attacking.clear();
   isUnderAttack = false;
   threads.clear();
   for (const std::exception_ptr& failure : failures) {
     if (failure) std::rethrow_exception(failure);
   }
-  int requests = 0;
+  std::vector<Clock::duration> waits;
   for (HonestPlayer& player : players) {
     player.FindOwnRuns();
-    requests += player.requests();
+    waits.insert(waits.end(), player.waits().begin(), player.waits().end());
   }
-  return {{"honest requests answered", requests}};
+  return waits;
+}
+
+int NinetyNinthMs(std::vector<Clock::duration> waits) {
+  std::ranges::sort(waits);
+  return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(waits.at(waits.size() * 99 / 100)).count());
+}
+
+// The most of a server's resident memory since it was last restarted, read every 20 ms.
+class MemoryWatch {
+ public:
+  explicit MemoryWatch(const ServerProgram& server) : server_(server), most_(server.ResidentKiB()) {}
+
+  long Restart() {
+    most_ = server_.ResidentKiB();
+    return most_;
+  }
+  long most() const { return most_; }
+  void Stop() {
+    thread_.request_stop();
+    thread_.join();
+  }
+
+ private:
+  void Watch(const std::stop_token& stop) {
+    for (; !stop.stop_requested(); std::this_thread::sleep_for(20ms)) {
+      const long now = server_.ResidentKiB();
+      for (long most = most_; now > most && !most_.compare_exchange_weak(most, now);) {
+      }
+    }
+  }
+
+  const ServerProgram& server_;
+  std::atomic<long> most_;
+  std::jthread thread_{[this](const std::stop_token& stop) { Watch(stop); }};
+};
+
+// Plays a crowd's attack beside the honest players, and holds the server within its bound of memory during and after.
+void PlayCrowd(const ServerProgram& server, MemoryWatch& memory, const char* name, const Attack& attack, Tally& tally) {
+  const long startKiB = memory.Restart();
+  const int ninetyNinth = NinetyNinthMs(PlayUnder(server.address(), {attack}));
+  const long mostKiB = memory.most() - startKiB;
+  std::this_thread::sleep_for(500ms);
+  const long keptKiB = server.ResidentKiB() - startKiB;
+  tally[fmt::format("{}: KiB more at the most", name)] = static_cast<int>(mostKiB);
+  tally[fmt::format("{}: KiB kept", name)] = static_cast<int>(keptKiB);
+  tally[fmt::format("{}: honest 99th percentile, ms", name)] = ninetyNinth;
+  Require(!kIsMemoryReturned || (mostKiB < kMostCrowdGrowthKiB && keptKiB < kMostCrowdGrowthKiB),
+          fmt::format("{} took the server {} KiB beyond its start, and left it {} KiB", name, mostKiB, keptKiB));
+}
+
+void RaiseOwnFileLimit() {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
 }
 
 }  // namespace
 
 Tally BesiegeServer(const Batch& batch) {
+  RaiseOwnFileLimit();
   const TempFolder folder;
+  Require(WriteFile(folder.path() / "public" / "promo.png", std::string(kPictureBytes, 'p')), "cannot write a picture");
+  WriteLongList(folder.path() / "scores.db");
   ServerProgram server(folder.path() / "scores.db",
                        {"--request-seconds", std::to_string(kRequestSeconds), "--idle-seconds",
-                        std::to_string(kIdleSeconds), "--id-burst", std::to_string(kIDBurst)});
+                        std::to_string(kIdleSeconds), "--id-burst", std::to_string(kIDBurst), "--connections",
+                        std::to_string(kConnections), "--public-dir", (folder.path() / "public").string()});
   std::this_thread::sleep_for(200ms);
   const long startKiB = server.ResidentKiB();
-  std::atomic<long> mostKiB = startKiB;
+  auto memory = std::make_unique<MemoryWatch>(server);
   Tally tally;
-  {
-    const std::jthread watch([&](std::stop_token stop) {
-      for (; !stop.stop_requested(); std::this_thread::sleep_for(20ms)) {
-        mostKiB = std::max(mostKiB.load(), server.ResidentKiB());
-      }
-    });
-    for (int round = 0; round < batch.count; ++round) {
-      for (const auto& [name, count] : Besiege(server.address())) tally[name] += count;
-      tally["sieges"] += 1;
-    }
+  for (int round = 0; round < batch.count; ++round) {
+    const std::vector<Clock::duration> waits =
+        PlayUnder(server.address(), {SlowHeads, SlowBody, IdleKeepAlive, HeaderFlood, OutOfRangeDates, IDFlood,
+                                     KeepAsking, AmbiguousFraming, UnprintableNames});
+    tally["honest requests answered"] += static_cast<int>(waits.size());
+    PlayCrowd(server, *memory, "unread pictures", LeaveUnread("/promo.png", 17), tally);
+    PlayCrowd(server, *memory, "unread long lists", LeaveUnread(LongList(), 18), tally);
+    PlayCrowd(server, *memory, "readers of the long list", ReadTheLongList, tally);
+    Require(tally["readers of the long list: honest 99th percentile, ms"] < kHonestNinetyNinth.count(),
+            "the readers of a long list held up the honest players");
+    tally["sieges"] += 1;
   }
+  memory.reset();
   std::this_thread::sleep_for(500ms);
   const long grownKiB = server.ResidentKiB() - startKiB;
   Require(!kIsMemoryReturned || grownKiB < kMostGrowthKiB,
           fmt::format("the server kept {} KiB more than it started with", grownKiB));
   tally["KiB at the start"] = static_cast<int>(startKiB);
-  tally["KiB more at the most"] = static_cast<int>(mostKiB - startKiB);
   tally["KiB grown"] = static_cast<int>(grownKiB);
   Require(server.Stop(SIGTERM) == 0, "the server did not stop cleanly");
+
+  // A server of the default whole holds a crowd of idle connections for a few KiB each.
+  ServerProgram whole(folder.path() / "whole.db", {"--idle-seconds", "30"});
+  MemoryWatch wholeMemory(whole);
+  const long wholeStartKiB = wholeMemory.Restart();
+  const int crowd = kWholeCrowd - 2 * kPlayers;
+  PlayUnder(whole.address(), {HoldIdle(crowd, 21)});
+  const long perConnection = (wholeMemory.most() - wholeStartKiB) * 1024 / crowd;
+  wholeMemory.Stop();
+  tally["bytes for each idle connection"] = static_cast<int>(perConnection);
+  Require(!kIsMemoryReturned || perConnection <= kMostBytesPerIdleConnection,
+          fmt::format("an idle connection took {} bytes", perConnection));
+  Require(whole.Stop(SIGTERM) == 0, "the server did not stop cleanly");
   return tally;
 }
 

@@ -19,6 +19,11 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 
 bool HasControlCharacter(std::string_view text);
+// Whether UTF-8 text holds a character of Unicode's control or format categories, Cc and Cf: the C0 and C1 controls,
+// and those that turn a line's direction, join, or take no room.
+bool HasUnprintableCharacter(std::string_view utf8);
+// The text without those characters. Bytes that are no UTF-8 stay as they are.
+std::string WithoutUnprintable(std::string_view utf8);
 // An ASCII letter or digit, whatever the locale.
 bool IsLetterOrDigit(char character);
 

@@ -53,6 +53,14 @@ Database::Database(const std::filesystem::path& file, const char* schema, Durabi
   Transaction([&] { Execute(schema); });
 }
 
+Database::Database(const std::filesystem::path& file, ReadOnly) {
+  sqlite3* connection = nullptr;
+  const int opened = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+  connection_.reset(connection);
+  Check(opened);
+  sqlite3_busy_timeout(connection, kBusyMilliseconds);
+}
+
 std::vector<Database::Row> Database::Run(const std::string& sql, std::initializer_list<Value> parameters) {
   // A statement that is left unfinished would hold its lock.
   const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> statement(Prepared(sql), sqlite3_reset);

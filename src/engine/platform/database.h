@@ -37,6 +37,10 @@ class Database {
 
   // Creates the file when there is none, checks all of it for damage, and runs `schema` as one transaction.
   Database(const std::filesystem::path& file, const char* schema, Durability durability = Durability::PowerCut);
+  // Reads beside a connection that opened the file, checked it, and writes it: with its write-ahead log, a read never
+  // waits for a write.
+  struct ReadOnly {};
+  Database(const std::filesystem::path& file, ReadOnly);
 
   // Runs one statement with its parameters bound, and answers its rows.
   std::vector<Row> Run(const std::string& sql, std::initializer_list<Value> parameters = {});

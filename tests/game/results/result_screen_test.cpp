@@ -214,6 +214,29 @@ TEST_F(ResultScreen, ALongContractListShowsItsTopAndThePlayersRank) {
   EXPECT_THAT(Driver::Texts(), Contains("140."));
 }
 
+TEST_F(ResultScreen, ShowsNoNameOfAListWithTheCharactersThatWouldTurnOrHideIt) {
+  // A right-to-left override, a zero-width space, a next-line control and a bell.
+  const std::vector<std::string> names{"Evil\u202Eturn", "Zero\u200Bwidth", "Next\u0085Line", "Bell\u0007"};
+  for (const HeistChoice& choice : {kDaily, kContract}) {
+    ScriptedServer server(OnTheGamesDay());
+    JoinServer(server, choice);
+    DailyHighscoreTable daily;
+    ContractDataObject contract;
+    for (int rank = 1; rank <= std::ssize(names); ++rank) {
+      const std::string& name = names[rank - 1];
+      daily.dailyHighscores.push_back({.userID = -rank, .username = name, .rank = rank});
+      contract.contractData.contractHighscores.push_back({.userid = -rank, .username = name, .rank = rank});
+    }
+    server.Answer(choice.mode == GameMode::Daily ? "getDailyScores" : "getHighscores",
+                  {choice.mode == GameMode::Daily ? ToJson(daily) : ToJson(contract)});
+    Win();
+    AwaitExits();
+    for (const char* shown : {"Evilturn", "Zerowidth", "NextLine", "Bell"}) {
+      EXPECT_THAT(Driver::Texts(), Contains(shown)) << shown;
+    }
+  }
+}
+
 TEST_F(ResultScreen, EveryServerFaultIsToldAndLeavesTheExitsOpen) {
   struct Case {
     const char* page;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/strings.h"
 #include "engine/graphics/build.h"
 #include "game/online/score_records.h"
 #include "game/shell/menu/styles.h"
@@ -35,7 +36,7 @@ void BuildContractsScoreItem(GameObject& root) {
 
 void ContractsScoreItemController::Show(const ContractHighscore& row) {
   rankText->SetText(fmt::format("{}.", row.rank));
-  playerText->SetText(row.username);
+  playerText->SetText(WithoutUnprintable(row.username));
   treasureText->SetText(std::to_string(row.score));
   chestText->SetText(std::to_string(row.chest));
   ShowLoadout(equipmentIcons, row.Loadout(), kWhite);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/strings.h"
 #include "engine/graphics/build.h"
 #include "engine/ui/scroll_area.h"
 #include "game/online/score_records.h"
@@ -21,13 +22,13 @@ ResultItemController& ResultItemController::Append(ScrollArea& list, int layer) 
 
 void ResultItemController::Show(const DailyHighscore& row) {
   ShowRank(row.rank);
-  playerText->SetText(row.username);
+  playerText->SetText(WithoutUnprintable(row.username));
   ShowScore(row.dailyScore, row.dailyChest);
 }
 
 void ResultItemController::Show(const ContractHighscore& row) {
   ShowRank(row.rank);
-  playerText->SetText(row.username);
+  playerText->SetText(WithoutUnprintable(row.username));
   ShowScore(row.score, row.chest);
 }
 

@@ -1,0 +1,431 @@
+#include "server/event_loop.h"
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/sendfile.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "server/client_address.h"
+
+namespace bw {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kSweepInterval = 200ms;
+constexpr int kAcceptsAtOnce = 64;
+constexpr std::size_t kMostInput = RequestReader::kMostHeadBytes + RequestReader::kMostBodyBytes;
+// Of a file, sent at once to one client, so that a fast reader of a long file holds up no one else for long.
+constexpr std::size_t kFileSlice = 1 << 20;
+// After a refusal the connection reads on, so that the refusal reaches a client that is still sending, but only so
+// much and so long.
+constexpr std::size_t kMostDrained = 4 << 20;
+constexpr auto kLongestDrain = 1s;
+
+constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
+
+HttpResponse Answered(const HttpHandler& handler, const HttpRequest& request) {
+  HttpResponse response;
+  try {
+    handler(request, response);
+  } catch (const std::exception& failure) {
+    Warn(std::string("a request failed: ") + failure.what());
+    response = {500};
+  }
+  return response;
+}
+
+}  // namespace
+
+void Crowd::MoveTo(std::list<Member*>& list, Member& member) {
+  if (member.list != nullptr) list.splice(list.end(), *member.list, member.place);
+  member.list = &list;
+}
+
+void Crowd::Join(Member& member) {
+  const std::scoped_lock lock(mutex_);
+  member.since = Clock::now();
+  const std::size_t size = waiting_.size() + answering_.size();
+  std::list<Member*>& idlest = waiting_.empty() ? answering_ : waiting_;
+  const bool hasHadItsChance = !idlest.empty() && idlest.front()->since < member.since - kGrace;
+  if (size >= most_ + most_ / kLeeway || (size >= most_ && hasHadItsChance)) {
+    shutdown(idlest.front()->socket, SHUT_RDWR);
+    idlest.front()->list = nullptr;
+    idlest.pop_front();
+  }
+  member.place = waiting_.insert(waiting_.end(), &member);
+  member.list = &waiting_;
+}
+
+void Crowd::Answering(Member& member) {
+  const std::scoped_lock lock(mutex_);
+  if (member.list != nullptr) MoveTo(answering_, member);
+}
+
+void Crowd::Answered(Member& member) {
+  const std::scoped_lock lock(mutex_);
+  member.since = Clock::now();
+  if (member.list != nullptr) MoveTo(waiting_, member);
+}
+
+// A member that was shut down to make room has left already. Either way it leaves before its socket closes, so that a
+// socket shut down to make room is never another's that took its number.
+void Crowd::Leave(Member& member) {
+  const std::scoped_lock lock(mutex_);
+  if (member.list != nullptr) member.list->erase(member.place);
+  member.list = nullptr;
+}
+
+struct EventLoop::Connection {
+  int socket = -1;
+  Place place;
+  Crowd::Member member;
+  std::string peer;
+  // Counted towards its address's limit under this; empty for the proxy.
+  std::string counted;
+  // When a byte last went either way; and when it opened or last sent a whole answer, which starts the clock of its
+  // next request and ranks it in the crowd.
+  Clock::time_point active;
+  Clock::time_point since;
+  std::string input;
+  RequestReader reader;
+  // The answer on its way: its head and any short body, then a shared body or a file.
+  std::string output;
+  std::size_t outputSent = 0;
+  std::shared_ptr<const std::string> shared;
+  std::size_t sharedSent = 0;
+  std::shared_ptr<const OpenFile> file;
+  off_t fileSent = 0;
+  bool isLast = false;
+  bool isHead = false;
+  // The number under which the workers are making its answer, or 0.
+  std::uint64_t awaiting = 0;
+  bool hasContinued = false;
+  // Its last answer sent, it reads only to let that answer arrive whole.
+  bool isDraining = false;
+  std::size_t drained = 0;
+  std::uint32_t watched = EPOLLIN;
+
+  bool isWriting() const {
+    return outputSent < output.size() || (shared && sharedSent < shared->size()) ||
+           (file && static_cast<std::size_t>(fileSent) < file->size);
+  }
+};
+
+EventLoop::EventLoop(const LoopSetting& setting, AddressCounts& counts, Crowd& crowd)
+    : setting_(setting),
+      counts_(counts),
+      crowd_(crowd),
+      epoll_(epoll_create1(EPOLL_CLOEXEC)),
+      wake_(eventfd(0, EFD_CLOEXEC)),
+      scratch_(std::make_unique<std::array<char, 64 << 10>>()) {
+  epoll_event listening{.events = EPOLLIN | EPOLLEXCLUSIVE, .data = {.ptr = nullptr}};
+  epoll_event waking{.events = EPOLLIN, .data = {.ptr = &wake_}};
+  if (epoll_ < 0 || wake_ < 0 || epoll_ctl(epoll_, EPOLL_CTL_ADD, setting_.listeningSocket, &listening) != 0 ||
+      epoll_ctl(epoll_, EPOLL_CTL_ADD, wake_, &waking) != 0) {
+    close(epoll_);
+    close(wake_);
+    throw std::runtime_error("cannot watch the connections");
+  }
+  thread_ = std::thread([this] { Run(); });
+}
+
+void EventLoop::Stop() {
+  if (isStopping_.exchange(true)) return;
+  const std::uint64_t one = 1;
+  if (write(wake_, &one, sizeof one) < 0) Warn("a loop of the server did not hear that it should stop");
+  thread_.join();
+}
+
+EventLoop::~EventLoop() {
+  Stop();
+  while (!open_.empty()) Close(open_.front());
+  close(epoll_);
+  close(wake_);
+}
+
+void EventLoop::Run() {
+  std::array<epoll_event, 256> events;
+  Clock::time_point nextSweep = Clock::now() + kSweepInterval;
+  for (;;) {
+    const int ready = epoll_wait(epoll_, events.data(), events.size(), kSweepInterval / 1ms);
+    const Clock::time_point now = Clock::now();
+    for (int i = 0; i < ready; ++i) {
+      void* const source = events[i].data.ptr;
+      std::uint64_t rung = 0;
+      if (source == &wake_ && (isStopping_ || read(wake_, &rung, sizeof rung) < 0)) return;
+      if (source == &wake_) {
+        TakeAnswers(now);
+      } else if (source == nullptr) {
+        Accept(now);
+      } else {
+        Serve(*static_cast<Connection*>(source), events[i].events, now);
+      }
+    }
+    closed_.clear();
+    if (now >= nextSweep) {
+      Sweep(now);
+      nextSweep = now + kSweepInterval;
+    }
+  }
+}
+
+void EventLoop::Accept(Clock::time_point now) {
+  for (int i = 0; i < kAcceptsAtOnce; ++i) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    const int socket =
+        accept4(setting_.listeningSocket, reinterpret_cast<sockaddr*>(&address), &size, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (socket < 0) {
+      // Out of files: one of this loop's connections makes room for the next try.
+      if ((errno == EMFILE || errno == ENFILE) && !open_.empty()) Close(open_.front());
+      return;
+    }
+    std::string peer = AddressText(reinterpret_cast<const sockaddr*>(&address));
+    std::string counted = peer == setting_.proxy ? "" : ClientKey(peer);
+    if (!counts_.Take(counted)) {
+      close(socket);
+      continue;
+    }
+    const int yes = 1;
+    setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    Connection& connection = open_.emplace_back();
+    connection.socket = socket;
+    connection.place = std::prev(open_.end());
+    connection.peer = std::move(peer);
+    connection.counted = std::move(counted);
+    connection.active = connection.since = now;
+    connection.member.socket = socket;
+    crowd_.Join(connection.member);
+    epoll_event event{.events = connection.watched, .data = {.ptr = &connection}};
+    if (epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &event) != 0) {
+      Close(connection);
+      continue;
+    }
+    // A client that sends its request at once is answered at once, before a crowd that comes with it can take its
+    // place.
+    Serve(connection, EPOLLIN, now);
+  }
+}
+
+void EventLoop::Serve(Connection& connection, std::uint32_t events, Clock::time_point now) {
+  if (connection.socket < 0) return;
+  if (connection.awaiting != 0) {
+    if ((events & (EPOLLHUP | EPOLLERR)) != 0) Close(connection);
+    return;
+  }
+  if (connection.isWriting()) {
+    if (Write(connection, now)) AnswerRequests(connection, now);
+    return;
+  }
+  if ((events & (EPOLLIN | EPOLLHUP | EPOLLERR)) == 0) return;
+  if (!ReadInput(connection)) return Close(connection);
+  Touch(connection, now);
+  if (connection.isDraining) {
+    if (connection.drained > kMostDrained) Close(connection);
+    return;
+  }
+  AnswerRequests(connection, now);
+}
+
+// False once the client has closed its end, or the connection has failed.
+bool EventLoop::ReadInput(Connection& connection) {
+  for (;;) {
+    const std::size_t room = connection.isDraining ? scratch_->size() : kMostInput + 1 - connection.input.size();
+    if (room == 0) return true;
+    const ssize_t size = recv(connection.socket, scratch_->data(), std::min(room, scratch_->size()), 0);
+    if (size == 0) return false;
+    if (size < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+    if (connection.isDraining) {
+      connection.drained += static_cast<std::size_t>(size);
+    } else {
+      connection.input.append(scratch_->data(), static_cast<std::size_t>(size));
+    }
+    const bool isFull = connection.input.size() > kMostInput || connection.drained > kMostDrained;
+    if (static_cast<std::size_t>(size) < std::min(room, scratch_->size()) || isFull) return true;
+  }
+}
+
+// Answers each request that has come whole, in turn, until one is incomplete or its answer waits for the client.
+void EventLoop::AnswerRequests(Connection& connection, Clock::time_point now) {
+  while (connection.socket >= 0 && !connection.isWriting() && !connection.isDraining && connection.awaiting == 0) {
+    RequestReader& reader = connection.reader;
+    const RequestReader::Outcome outcome = reader.Read(connection.input);
+    if (outcome == RequestReader::Outcome::kIncomplete) {
+      if (reader.awaitsContinue() && !connection.hasContinued) {
+        connection.hasContinued = true;
+        send(connection.socket, kContinue, sizeof kContinue - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+      }
+      if (connection.input.empty()) std::string().swap(connection.input);
+      return;
+    }
+    crowd_.Answering(connection.member);
+    if (outcome == RequestReader::Outcome::kRefused) {
+      HttpResponse refusal{reader.refusedStatus()};
+      refusal.SetContent(reader.refusedReason(), "text/plain; charset=utf-8");
+      Answer(connection, std::move(refusal), true, false);
+    } else {
+      HttpRequest& request = reader.request();
+      const std::string forwarded = request.Header("x-forwarded-for");
+      // The address that counts is the last that the proxy forwarded, and only when the peer is that very proxy.
+      const bool isForwarded = !setting_.proxy.empty() && connection.peer == setting_.proxy && !forwarded.empty();
+      const std::string last = isForwarded ? AddressText(std::string(Trim(Split(forwarded, ',').back()))) : "";
+      request.client = ClientKey(last.empty() ? connection.peer : last);
+      connection.isLast = reader.isLast();
+      connection.isHead = request.method == "HEAD";
+      HttpRequest asked = std::move(request);
+      connection.input.erase(0, reader.size());
+      reader.Reset();
+      connection.hasContinued = false;
+      if (setting_.isSlow && setting_.isSlow(asked)) return AnswerLater(connection, std::move(asked));
+      Answer(connection, Answered(setting_.handler, asked), connection.isLast, connection.isHead);
+    }
+    Write(connection, now);
+  }
+}
+
+void EventLoop::AnswerLater(Connection& connection, HttpRequest request) {
+  connection.awaiting = ++lastAwaiting_;
+  awaiting_[connection.awaiting] = &connection;
+  Watch(connection, 0);
+  setting_.workers->Give([this, number = connection.awaiting, request = std::move(request)] {
+    HttpResponse response = Answered(setting_.handler, request);
+    {
+      const std::scoped_lock lock(answersMutex_);
+      answers_.emplace_back(number, std::move(response));
+    }
+    const std::uint64_t one = 1;
+    if (write(wake_, &one, sizeof one) < 0) Warn("an answer could not be handed back");
+  });
+}
+
+// An answer for a connection that has closed meanwhile goes nowhere.
+void EventLoop::TakeAnswers(Clock::time_point now) {
+  std::vector<std::pair<std::uint64_t, HttpResponse>> answers;
+  {
+    const std::scoped_lock lock(answersMutex_);
+    answers.swap(answers_);
+  }
+  for (auto& [number, response] : answers) {
+    const auto found = awaiting_.find(number);
+    if (found == awaiting_.end()) continue;
+    Connection& connection = *found->second;
+    awaiting_.erase(found);
+    connection.awaiting = 0;
+    Answer(connection, std::move(response), connection.isLast, connection.isHead);
+    if (Write(connection, now)) AnswerRequests(connection, now);
+  }
+}
+
+// A HEAD is told the length of the body that it is not sent.
+void EventLoop::Answer(Connection& connection, HttpResponse response, bool isLast, bool isHead) {
+  connection.output = response.Head(isLast);
+  connection.outputSent = 0;
+  connection.sharedSent = 0;
+  connection.fileSent = 0;
+  connection.isLast = isLast;
+  if (isHead) return;
+  connection.output.append(response.body);
+  connection.shared = std::move(response.sharedBody);
+  connection.file = std::move(response.file);
+}
+
+// Sends what the client takes of the answer. True once all of it is sent.
+bool EventLoop::Write(Connection& connection, Clock::time_point now) {
+  while (connection.isWriting()) {
+    ssize_t sent = 0;
+    if (connection.file && connection.outputSent == connection.output.size()) {
+      const std::size_t left = connection.file->size - static_cast<std::size_t>(connection.fileSent);
+      sent = sendfile(connection.socket, connection.file->descriptor, &connection.fileSent, std::min(left, kFileSlice));
+      // A file that has become shorter than its answer said can only end the connection.
+      if (sent == 0) {
+        Close(connection);
+        return false;
+      }
+    } else {
+      const std::string_view shared = connection.shared ? *connection.shared : std::string_view();
+      iovec pieces[] = {
+          {connection.output.data() + connection.outputSent, connection.output.size() - connection.outputSent},
+          {const_cast<char*>(shared.data()) + connection.sharedSent, shared.size() - connection.sharedSent}};
+      msghdr message{.msg_iov = pieces, .msg_iovlen = 2};
+      sent = sendmsg(connection.socket, &message, MSG_NOSIGNAL | MSG_DONTWAIT);
+      if (sent > 0) {
+        const std::size_t ofHead = std::min(static_cast<std::size_t>(sent), pieces[0].iov_len);
+        connection.outputSent += ofHead;
+        connection.sharedSent += static_cast<std::size_t>(sent) - ofHead;
+      }
+    }
+    if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      Watch(connection, EPOLLOUT);
+      return false;
+    }
+    if (sent < 0) {
+      Close(connection);
+      return false;
+    }
+    Touch(connection, now);
+  }
+  std::string().swap(connection.output);
+  connection.outputSent = 0;
+  connection.shared.reset();
+  connection.file.reset();
+  connection.since = now;
+  crowd_.Answered(connection.member);
+  if (connection.isLast && !connection.isDraining) {
+    shutdown(connection.socket, SHUT_WR);
+    connection.isDraining = true;
+    // All that the client asked for is sent, so the connection no longer counts as its own.
+    counts_.Give(std::exchange(connection.counted, ""));
+    std::string().swap(connection.input);
+    connection.reader.Reset();
+  }
+  Watch(connection, EPOLLIN);
+  return true;
+}
+
+void EventLoop::Watch(Connection& connection, std::uint32_t events) {
+  if (connection.watched == events) return;
+  connection.watched = events;
+  epoll_event event{.events = events, .data = {.ptr = &connection}};
+  epoll_ctl(epoll_, EPOLL_CTL_MOD, connection.socket, &event);
+}
+
+void EventLoop::Touch(Connection& connection, Clock::time_point now) { connection.active = now; }
+
+// Closes each connection that has sent and read nothing for too long, whose request has taken too long however
+// steadily it comes, or that has drained long enough.
+void EventLoop::Sweep(Clock::time_point now) {
+  const Clock::time_point idle = now - std::chrono::seconds(setting_.limits.idleSeconds);
+  const Clock::time_point late = now - std::chrono::seconds(setting_.limits.requestSeconds);
+  for (auto each = open_.begin(); each != open_.end();) {
+    Connection& connection = *each++;
+    // Its answer is the server's to make, however long the disk takes.
+    if (connection.awaiting != 0) continue;
+    const bool isLate =
+        !connection.isWriting() && connection.since < (connection.isDraining ? now - kLongestDrain : late);
+    if (connection.active < idle || isLate) Close(connection);
+  }
+  closed_.clear();
+}
+
+void EventLoop::Close(Connection& connection) {
+  if (connection.socket < 0) return;
+  epoll_ctl(epoll_, EPOLL_CTL_DEL, connection.socket, nullptr);
+  close(connection.socket);
+  if (connection.awaiting != 0) awaiting_.erase(connection.awaiting);
+  connection.socket = -1;
+  counts_.Give(connection.counted);
+  crowd_.Leave(connection.member);
+  closed_.splice(closed_.end(), open_, connection.place);
+}
+
+}  // namespace bw
