@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <filesystem>
@@ -27,6 +28,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kRequestSeconds = 3;
 constexpr int kIdleSeconds = 2;
 constexpr auto kHonestPatience = 1000ms;
+constexpr int kHighestScore = 9999;
 constexpr auto kAttackLasts = std::chrono::seconds(kRequestSeconds + 2);
 // The server's whole, which the crowds of slow heads and of askers each fill.
 constexpr int kConnections = 600;
@@ -102,7 +104,8 @@ class HonestPlayer {
   void PlayRound() {
     if (id_.empty()) id_ = Expect(Get("/id/getID.php"), "an ID", [](auto& body) { return ParseInt(body) > 0; });
     Expect(Get("/time.php"), "the time", [](auto& body) { return DateTime::ParseServerTime(body).has_value(); });
-    ++score_;
+    // A long siege plays more rounds than a score may count; the best run stays the last.
+    score_ = std::min(score_ + 1, kHighestScore);
     Expect(Get("/Brasswick/Daily/getDailyScoresWithReplay.php?" + DayQuery(Today())), "the daily list",
            [](auto& body) { return nlohmann::json::parse(body).contains("dailyHighscores"); });
     Expect(Post("/Brasswick/Daily/uploadDailyScoreWithReplay.php", Run() + "&replay="), "ok",
