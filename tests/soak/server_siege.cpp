@@ -501,7 +501,8 @@ Tally BesiegeServer(const Batch& batch) {
   ServerProgram whole(folder.path() / "whole.db", {"--idle-seconds", "30"});
   MemoryWatch wholeMemory(whole);
   const long wholeStartKiB = wholeMemory.Restart();
-  const int crowd = kWholeCrowd - 2 * kPlayers;
+  // Room for the honest players, whose connections as they close and open again may briefly be several each.
+  const int crowd = kWholeCrowd - 8 * kPlayers;
   PlayUnder(whole.address(), {HoldIdle(crowd, 21)});
   const long perConnection = (wholeMemory.most() - wholeStartKiB) * 1024 / crowd;
   wholeMemory.Stop();
