@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -31,15 +32,7 @@ glm::ivec2 PixelSize(const TextureCache::Request& request) {
 
 std::size_t BytesOf(const Texture& texture) { return std::size_t{4} * texture.size.x * texture.size.y; }
 
-Bitmap WithMargin(Bitmap bitmap, int margin) {
-  if (margin == 0) return bitmap;
-  Bitmap padded(bitmap.size + 2 * margin);
-  for (int y = 0; y < bitmap.size.y; ++y) {
-    std::copy_n(bitmap.pixels.begin() + y * bitmap.size.x, bitmap.size.x,
-                padded.pixels.begin() + (y + margin) * padded.size.x + margin);
-  }
-  return padded;
-}
+std::size_t PixelCount(glm::ivec2 size) { return static_cast<std::size_t>(size.x) * size.y; }
 
 }  // namespace
 
@@ -75,6 +68,7 @@ void TextureCache::Load(const std::vector<Request>& requests) {
   std::erase_if(entries_, [](const auto& entry) { return entry.second.picture.expired(); });
   std::vector<Job> jobs;
   for (const Request& request : requests) {
+    if (banded_ && banded_->picture.request == request) ContinueBands(std::numeric_limits<std::size_t>::max());
     if (FindEntry(request)) continue;
     // Waiting is quicker than unpacking it twice.
     if (std::ranges::count(beingUnpacked_, request) > 0) TakeUnpacking();
@@ -104,27 +98,35 @@ void TextureCache::LoadAhead(const std::vector<Request>& requests) {
   if (unpacking_.valid() && unpacking_.wait_for(0s) == std::future_status::ready) TakeUnpacking();
   const auto isWanted = [&](const Unpacked& one) { return std::ranges::count(requests, one.request) > 0; };
   std::erase_if(unpacked_, std::not_fn(isWanted));
+  if (banded_ && !isWanted(banded_->picture)) banded_.reset();
 
   // Making a texture takes the frame's own time, so only a few are made in each; and a wave is unpacked only once the
   // last has become textures, so that the two never take memory together.
   std::vector<Request> now, missing;
   std::size_t nowPixels = 0, missingPixels = 0;
   const auto add = [](std::vector<Request>& list, std::size_t& pixels, const Request& request) {
-    const glm::ivec2 size = PixelSize(request);
     list.push_back(request);
-    pixels += static_cast<std::size_t>(size.x) * size.y;
+    pixels += PixelCount(PixelSize(request));
   };
   for (const Request& request : requests) {
-    if (FindEntry(request) || std::ranges::count(now, request) > 0 || std::ranges::count(missing, request) > 0)
+    if (FindEntry(request) || std::ranges::count(now, request) > 0 || std::ranges::count(missing, request) > 0 ||
+        (banded_ && banded_->picture.request == request))
       continue;
-    if (std::ranges::count(unpacked_, request, &Unpacked::request) > 0) {
-      if (nowPixels < kPixelsPerFrame) add(now, nowPixels, request);
+    if (const auto ahead = std::ranges::find(unpacked_, request, &Unpacked::request); ahead != unpacked_.end()) {
+      // A large picture would take several frames' worth at once, so it is made in bands.
+      if (PixelCount(ahead->bitmap.size) <= kPixelsPerFrame) {
+        if (nowPixels < kPixelsPerFrame) add(now, nowPixels, request);
+      } else if (!banded_) {
+        StartBands(std::move(*ahead));
+        unpacked_.erase(ahead);
+      }
     } else if (missingPixels < kPixelsPerWave && std::ranges::count(beingUnpacked_, request) == 0) {
       add(missing, missingPixels, request);
     }
   }
   Load(now);
-  if (missing.empty() || unpacking_.valid() || !unpacked_.empty()) return;
+  ContinueBands(kPixelsPerFrame);
+  if (missing.empty() || unpacking_.valid() || !unpacked_.empty() || banded_) return;
   beingUnpacked_ = std::move(missing);
   unpacking_ = std::async(std::launch::async, Unpack, ToUnpack(beingUnpacked_));
 }
@@ -135,8 +137,7 @@ void TextureCache::LoadSoon(const std::vector<Request>& requests) {
   for (const Request& request : requests) {
     if (FindEntry(request) || std::ranges::count(now, request) > 0 || pixels >= kPixelsMadeSoon) continue;
     now.push_back(request);
-    const glm::ivec2 size = PixelSize(request);
-    pixels += static_cast<std::size_t>(size.x) * size.y;
+    pixels += PixelCount(PixelSize(request));
   }
   Load(now);
 }
@@ -168,15 +169,62 @@ void TextureCache::Rasterize(std::span<Job> jobs) {
   share();
 }
 
-Texture TextureCache::Upload(Bitmap bitmap, int margin) {
-  Texture texture{nullptr, bitmap.size, margin};
-  const Bitmap padded = WithMargin(std::move(bitmap), margin);
-  if (texture.size.x > 0) {
-    texture.handle.reset(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, padded.size.x, padded.size.y));
-  }
-  if (!texture.handle || SDL_UpdateTexture(texture.handle.get(), nullptr, padded.pixels.data(), padded.pitch()) != 0) {
+void TextureCache::StartBands(Unpacked unpacked) {
+  const int margin = unpacked.owner->isOpaque ? 0 : 1;
+  Texture texture = Allocate(unpacked.bitmap.size, margin);
+  if (!texture.handle) ReportProblem("a picture could not be loaded");
+  banded_ = Banded{std::move(unpacked), std::move(texture)};
+}
+
+void TextureCache::ContinueBands(std::size_t pixels) {
+  if (!banded_) return;
+  Banded& banded = *banded_;
+  const Bitmap& bitmap = banded.picture.bitmap;
+  const int left = bitmap.size.y - banded.rowsDone;
+  const int rows = std::clamp(static_cast<int>(std::min<std::size_t>(pixels / bitmap.size.x, left)), 1, left);
+  const int margin = banded.texture.margin;
+  const SDL_Rect band{margin, margin + banded.rowsDone, bitmap.size.x, rows};
+  const std::uint32_t* from = bitmap.pixels.data() + static_cast<std::size_t>(banded.rowsDone) * bitmap.size.x;
+  if (banded.texture.handle && SDL_UpdateTexture(banded.texture.handle.get(), &band, from, bitmap.pitch()) != 0) {
     ReportProblem("a picture could not be loaded");
+    banded.texture.handle.reset();
+  }
+  banded.rowsDone += rows;
+  if (banded.rowsDone < bitmap.size.y) return;
+  const Request& request = banded.picture.request;
+  Entry entry{banded.picture.owner, request.pixelsPerUnit, bitmap.size != PixelSize(request), frame_,
+              std::move(banded.texture)};
+  entries_.emplace(request.picture, std::move(entry));
+  banded_.reset();
+}
+
+// With its margin cleared; the picture itself is to be filled in.
+Texture TextureCache::Allocate(glm::ivec2 size, int margin) {
+  Texture texture{nullptr, size, margin};
+  const glm::ivec2 whole = size + 2 * margin;
+  if (size.x > 0 && size.y > 0) {
+    texture.handle.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, whole.x, whole.y));
+  }
+  if (!texture.handle || margin == 0) return texture;
+  const std::vector<std::uint32_t> clear(static_cast<std::size_t>(std::max(whole.x, whole.y)) * margin);
+  const SDL_Rect rows[] = {{0, 0, whole.x, margin}, {0, whole.y - margin, whole.x, margin}};
+  const SDL_Rect columns[] = {{0, margin, margin, size.y}, {whole.x - margin, margin, margin, size.y}};
+  bool isCleared = true;
+  for (const SDL_Rect& strip : rows)
+    isCleared = SDL_UpdateTexture(texture.handle.get(), &strip, clear.data(), whole.x * 4) == 0 && isCleared;
+  for (const SDL_Rect& strip : columns)
+    isCleared = SDL_UpdateTexture(texture.handle.get(), &strip, clear.data(), margin * 4) == 0 && isCleared;
+  if (!isCleared) texture.handle.reset();
+  return texture;
+}
+
+Texture TextureCache::Upload(Bitmap bitmap, int margin) {
+  Texture texture = Allocate(bitmap.size, margin);
+  const SDL_Rect inside{margin, margin, bitmap.size.x, bitmap.size.y};
+  if (!texture.handle || SDL_UpdateTexture(texture.handle.get(), &inside, bitmap.pixels.data(), bitmap.pitch()) != 0) {
+    ReportProblem("a picture could not be loaded");
+    texture.handle.reset();
   }
   return texture;
 }
@@ -206,6 +254,7 @@ void TextureCache::EndFrame() {
 
 void TextureCache::ReleaseUnused() {
   unpacked_.clear();
+  banded_.reset();
   std::erase_if(entries_, [this](const auto& entry) { return entry.second.lastFrame + 1 < frame_; });
 }
 

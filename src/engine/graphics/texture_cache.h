@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -88,10 +89,21 @@ class TextureCache {
     std::size_t pixels() const { return static_cast<std::size_t>(size.x) * size.y; }
   };
 
+  // A large picture unpacked ahead, whose texture is filled a band of rows in each frame and used once it is whole.
+  struct Banded {
+    Unpacked picture;
+    Texture texture;
+    int rowsDone = 0;
+  };
+
   Entry* FindEntry(const Request& request);
   void TakeUnpacking();
+  void StartBands(Unpacked unpacked);
+  // Fills about that many pixels more of the banded texture, or all that is left; adopts it once it is whole.
+  void ContinueBands(std::size_t pixels);
   static void Rasterize(std::span<Job> jobs);
   Texture Upload(Bitmap bitmap, int margin);
+  Texture Allocate(glm::ivec2 size, int margin);
 
   SDL_Renderer* renderer_;
   std::multimap<const Picture*, Entry> entries_;
@@ -99,6 +111,7 @@ class TextureCache {
   std::vector<Unpacked> unpacked_;
   std::future<std::vector<Unpacked>> unpacking_;
   std::vector<Request> beingUnpacked_;
+  std::optional<Banded> banded_;
   std::uint64_t frame_ = 1;
 };
 

@@ -173,6 +173,25 @@ TEST_F(Drawing, ArtNewToASceneThatShowsComesAFrameLaterWhereTheScenesFirstFrameC
   EXPECT_EQ(PixelAt(110, 0), kGreen);
 }
 
+TEST_F(Drawing, ALargePictureComesWholeThoughItIsMadeInBands) {
+  graphics.showsNewArtLater = true;
+  AddSprite(root, "red");
+  Draw();
+  AddSprite(root, "wide", {0, 0, 0});
+  for (int frame = 0; frame < 500 && (Draw(), !graphics.wasLastShotWhole); ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(graphics.wasLastShotWhole);
+  for (const float x : {-349.5f, 0.0f, 349.5f}) {
+    EXPECT_EQ(PixelAt(x, 249.5f), kRed) << x;
+    EXPECT_EQ(PixelAt(x, 0.5f), kRed) << x;
+    EXPECT_EQ(PixelAt(x, -0.5f), kBlue) << x;
+    EXPECT_EQ(PixelAt(x, -249.5f), kBlue) << x;
+  }
+  EXPECT_EQ(PixelAt(0, 251), kUnpainted);
+  EXPECT_EQ(PixelAt(0, -251), kUnpainted);
+}
+
 TEST(BakedSprites, ShrinkByAveragingAndAreEmptyWhenCutShort) {
   // Taller than one band of the file. Only the middle column is painted, with a green that grows downwards.
   Bitmap bitmap({3, 70});

@@ -45,11 +45,13 @@ class Easel : public Stage {
   static std::filesystem::path BakeArt(const std::filesystem::path& art) {
     constexpr int kSide = 40;
     std::vector<std::string> entries;
-    const auto bake = [&](std::string_view name, std::string_view fields, auto paint) {
-      Bitmap bitmap({kSide, kSide});
-      for (int i = 0; i < kSide * kSide; ++i) bitmap.pixels[i] = paint(i % kSide, i / kSide);
+    const auto bake = [&](std::string_view name, std::string_view fields, auto paint,
+                          glm::ivec2 size = {kSide, kSide}) {
+      Bitmap bitmap(size);
+      for (int i = 0; i < size.x * size.y; ++i) bitmap.pixels[i] = paint(i % size.x, i / size.x);
       EXPECT_TRUE(WriteFile(art / fmt::format("{}.sprite", name), Pack(bitmap)));
-      entries.push_back(fmt::format(R"("{0}": {{"file": "{0}.sprite", "size": [40, 40], {1}}})", name, fields));
+      entries.push_back(
+          fmt::format(R"("{0}": {{"file": "{0}.sprite", "size": [{2}, {3}], {1}}})", name, fields, size.x, size.y));
     };
     bake("red", R"("center": [0, 0], "opaque": true)", [](int, int) { return kRed; });
     bake("halfBlue", R"("center": [0, 0])", [](int, int) { return 0x80000080; });
@@ -59,6 +61,8 @@ class Easel : public Stage {
     bake("frame", R"("center": [0, 0], "slice": [10, 16, 0, 0])", [](int x, int y) {
       return x < 10 ? kRed : y < 16 ? kGreen : kBlue;
     });
+    // Larger than a frame's worth of texture: red on top, blue below.
+    bake("wide", R"("center": [0, 0])", [](int, int y) { return y < 250 ? kRed : kBlue; }, {700, 500});
     EXPECT_TRUE(WriteFile(art / "index.json", fmt::format(R"({{"sprites": {{{}}}}})", fmt::join(entries, ","))));
     return art;
   }
