@@ -143,9 +143,10 @@ void Painter::AddQuad(Quad quad, const DrawList::Paint& paint, const Texture* te
     if (!paint.picture->prefersPixelGrid || !SnapToGrid(quad, size)) {
       for (int axis : {0, 1}) TreatEdges(quad, axis, 1 / size[axis], paint.softEdges[axis]);
     }
-    const auto margin = static_cast<float>(texture->margin);
+  }
+  if (texture) {
     // SDL drops a whole batch if rounding takes one coordinate outside the texture.
-    const auto inTexture = [&](Vec2 uv) { return glm::clamp((uv * size + margin) / (size + 2 * margin), 0.0f, 1.0f); };
+    const auto inTexture = [&](Vec2 uv) { return glm::clamp(texture->Uv(uv), 0.0f, 1.0f); };
     quad.uv = {inTexture(quad.uv.min), inTexture(quad.uv.max)};
   }
   const auto [low, high] = quad.uv;

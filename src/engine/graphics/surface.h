@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/core/service.h"
+#include "engine/graphics/owned.h"
 #include "engine/graphics/painter.h"
 
 namespace bw {

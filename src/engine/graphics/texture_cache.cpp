@@ -34,6 +34,20 @@ std::size_t BytesOf(const Texture& texture) { return std::size_t{4} * texture.si
 
 std::size_t PixelCount(glm::ivec2 size) { return static_cast<std::size_t>(size.x) * size.y; }
 
+// Clears a frame `width` pixels wide just inside the rectangle from `at` of `size`.
+bool ClearRing(SDL_Texture* texture, glm::ivec2 at, glm::ivec2 size, int width) {
+  const std::vector<std::uint32_t> clear(static_cast<std::size_t>(std::max(size.x, size.y)) * width);
+  const SDL_Rect rows[] = {{at.x, at.y, size.x, width}, {at.x, at.y + size.y - width, size.x, width}};
+  const SDL_Rect columns[] = {{at.x, at.y + width, width, size.y - 2 * width},
+                              {at.x + size.x - width, at.y + width, width, size.y - 2 * width}};
+  bool isCleared = true;
+  for (const SDL_Rect& strip : rows)
+    isCleared = SDL_UpdateTexture(texture, &strip, clear.data(), size.x * 4) == 0 && isCleared;
+  for (const SDL_Rect& strip : columns)
+    isCleared = SDL_UpdateTexture(texture, &strip, clear.data(), width * 4) == 0 && isCleared;
+  return isCleared;
+}
+
 }  // namespace
 
 std::vector<TextureCache::Unpacked> TextureCache::ToUnpack(const std::vector<Request>& requests) {
@@ -183,7 +197,8 @@ void TextureCache::ContinueBands(std::size_t pixels) {
   const int left = bitmap.size.y - banded.rowsDone;
   const int rows = std::clamp(static_cast<int>(std::min<std::size_t>(pixels / bitmap.size.x, left)), 1, left);
   const int margin = banded.texture.margin;
-  const SDL_Rect band{margin, margin + banded.rowsDone, bitmap.size.x, rows};
+  const SDL_Rect band{banded.texture.at.x + margin, banded.texture.at.y + margin + banded.rowsDone, bitmap.size.x,
+                      rows};
   const std::uint32_t* from = bitmap.pixels.data() + static_cast<std::size_t>(banded.rowsDone) * bitmap.size.x;
   if (banded.texture.handle && SDL_UpdateTexture(banded.texture.handle.get(), &band, from, bitmap.pitch()) != 0) {
     ReportProblem("a picture could not be loaded");
@@ -198,30 +213,37 @@ void TextureCache::ContinueBands(std::size_t pixels) {
   banded_.reset();
 }
 
-// With its margin cleared; the picture itself is to be filled in.
+// With its margin cleared; the picture itself is to be filled in. Small pictures that are not opaque share textures:
+// an opaque one would show the gutter at its edges, which it does not smooth.
 Texture TextureCache::Allocate(glm::ivec2 size, int margin) {
-  Texture texture{nullptr, size, margin};
   const glm::ivec2 whole = size + 2 * margin;
+  if (margin > 0) {
+    if (Texture shared = Share(size, margin); shared.handle) return shared;
+  }
+  Texture texture{nullptr, size, margin, {0, 0}, whole};
   if (size.x > 0 && size.y > 0) {
     texture.handle.reset(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, whole.x, whole.y));
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, whole.x, whole.y),
+        SDL_DestroyTexture);
   }
-  if (!texture.handle || margin == 0) return texture;
-  const std::vector<std::uint32_t> clear(static_cast<std::size_t>(std::max(whole.x, whole.y)) * margin);
-  const SDL_Rect rows[] = {{0, 0, whole.x, margin}, {0, whole.y - margin, whole.x, margin}};
-  const SDL_Rect columns[] = {{0, margin, margin, size.y}, {whole.x - margin, margin, margin, size.y}};
-  bool isCleared = true;
-  for (const SDL_Rect& strip : rows)
-    isCleared = SDL_UpdateTexture(texture.handle.get(), &strip, clear.data(), whole.x * 4) == 0 && isCleared;
-  for (const SDL_Rect& strip : columns)
-    isCleared = SDL_UpdateTexture(texture.handle.get(), &strip, clear.data(), margin * 4) == 0 && isCleared;
-  if (!isCleared) texture.handle.reset();
+  if (texture.handle && margin > 0 && !ClearRing(texture.handle.get(), {0, 0}, whole, margin)) texture.handle.reset();
+  return texture;
+}
+
+Texture TextureCache::Share(glm::ivec2 size, int margin) {
+  std::optional<Atlas::Place> place = atlas_.Allocate(size + 2 * margin);
+  if (!place) return {};
+  constexpr int kGutter = Atlas::kGutter;
+  Texture texture{std::move(place->sheet), size, margin, place->at, place->sheetSize, std::move(place->lease)};
+  // The room may have held another picture.
+  if (!ClearRing(texture.handle.get(), texture.at - kGutter, size + 2 * (margin + kGutter), margin + kGutter))
+    return {};
   return texture;
 }
 
 Texture TextureCache::Upload(Bitmap bitmap, int margin) {
   Texture texture = Allocate(bitmap.size, margin);
-  const SDL_Rect inside{margin, margin, bitmap.size.x, bitmap.size.y};
+  const SDL_Rect inside{texture.at.x + margin, texture.at.y + margin, bitmap.size.x, bitmap.size.y};
   if (!texture.handle || SDL_UpdateTexture(texture.handle.get(), &inside, bitmap.pixels.data(), bitmap.pitch()) != 0) {
     ReportProblem("a picture could not be loaded");
     texture.handle.reset();

@@ -9,17 +9,30 @@
 #include <span>
 #include <vector>
 
-#include "engine/graphics/owned.h"
+#include "engine/graphics/atlas.h"
 #include "engine/graphics/picture.h"
 
 namespace bw {
 
 struct Texture {
-  // Null when the picture could not be loaded.
-  Owned<SDL_Texture, SDL_DestroyTexture> handle;
+  // Null when the picture could not be loaded. A small picture shares it with others.
+  std::shared_ptr<SDL_Texture> handle;
   // Of the picture alone. A transparent margin of that many pixels lies around it, for smooth edges.
   glm::ivec2 size{0, 0};
   int margin = 0;
+  // Where the picture with its margin lies on the handle's texture, from its top left, and how large that is.
+  glm::ivec2 at{0, 0};
+  glm::ivec2 sheetSize{0, 0};
+  // The room on a shared texture.
+  std::shared_ptr<void> lease;
+
+  // From a point of the picture, 0 to 1 from its bottom left, to one of the whole texture, also from its bottom left.
+  Vec2 Uv(Vec2 uv) const {
+    const auto margin = static_cast<float>(this->margin);
+    const Vec2 size = this->size, sheet = sheetSize;
+    return {(static_cast<float>(at.x) + margin + uv.x * size.x) / sheet.x,
+            1 - (static_cast<float>(at.y) + margin + (1 - uv.y) * size.y) / sheet.y};
+  }
 };
 
 // Turns pictures into textures of no more pixels than the screen can show, and keeps them while memory allows.
@@ -39,7 +52,7 @@ class TextureCache {
     Bitmap bitmap;
   };
 
-  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer), atlas_(renderer) {}
 
   // On the thread that owns the pictures. Unpack may run on any.
   static std::vector<Unpacked> ToUnpack(const std::vector<Request>& requests);
@@ -104,8 +117,11 @@ class TextureCache {
   static void Rasterize(std::span<Job> jobs);
   Texture Upload(Bitmap bitmap, int margin);
   Texture Allocate(glm::ivec2 size, int margin);
+  // On a sheet of the atlas, with the margin and the gutter around it cleared; no texture where there is no room.
+  Texture Share(glm::ivec2 size, int margin);
 
   SDL_Renderer* renderer_;
+  Atlas atlas_;
   std::multimap<const Picture*, Entry> entries_;
   // Unpacked, and waiting for Load.
   std::vector<Unpacked> unpacked_;

@@ -192,6 +192,23 @@ TEST_F(Drawing, ALargePictureComesWholeThoughItIsMadeInBands) {
   EXPECT_EQ(PixelAt(0, -251), kUnpainted);
 }
 
+// Small pictures share textures, and one takes the room that another has left: none shows any of its neighbours, even
+// where a turned picture's smoothed edges take in the texels around it.
+TEST_F(Drawing, APictureInTheRoomOfAnotherShowsNothingOfIt) {
+  Sprite& patch = AddSprite(root, "redPatch", {-5, 0, 0});
+  AddSprite(root, "halfBlue", {200, 0, 0});
+  Draw();
+  patch.gameObject().SetActive(false);
+  ReleaseTexture("redPatch");
+  AddSprite(root, "tip").gameObject().localRotation = 90;
+  Draw();
+  EXPECT_EQ(PixelAt(0, 20), kGreen);
+  for (const Vec2 outside : {Vec2{0, 40.5f}, Vec2{20.5f, 20}, Vec2{-20.5f, 20}, Vec2{0, -0.5f}}) {
+    EXPECT_EQ(PixelAt(outside.x, outside.y), kUnpainted) << outside.x << " " << outside.y;
+  }
+  EXPECT_THAT(PixelAt(200, 0), IsAbout(0x000080));
+}
+
 TEST(BakedSprites, ShrinkByAveragingAndAreEmptyWhenCutShort) {
   // Taller than one band of the file. Only the middle column is painted, with a green that grows downwards.
   Bitmap bitmap({3, 70});

@@ -61,6 +61,8 @@ class Easel : public Stage {
     bake("frame", R"("center": [0, 0], "slice": [10, 16, 0, 0])", [](int x, int y) {
       return x < 10 ? kRed : y < 16 ? kGreen : kBlue;
     });
+    // Not marked opaque, so it shares a texture with others.
+    bake("redPatch", R"("center": [0, 0])", [](int, int) { return kRed; }, {60, 60});
     // Larger than a frame's worth of texture: red on top, blue below.
     bake("wide", R"("center": [0, 0])", [](int, int y) { return y < 250 ? kRed : kBlue; }, {700, 500});
     EXPECT_TRUE(WriteFile(art / "index.json", fmt::format(R"({{"sprites": {{{}}}}})", fmt::join(entries, ","))));
