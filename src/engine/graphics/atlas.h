@@ -22,7 +22,7 @@ class Atlas {
     glm::ivec2 at{0, 0};
     std::shared_ptr<void> lease;
   };
-  static constexpr int kSheetSide = 2048;
+  static constexpr int kSheetSide = 1024;
   // Larger pictures are few, and would leave much of a sheet unused.
   static constexpr int kLargestSide = 512;
   static constexpr int kGutter = 1;
