@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/graphics/owned.h"
+
 namespace bw {
+
+std::shared_ptr<SDL_Texture> NewTexture(SDL_Renderer* renderer, glm::ivec2 size) {
+  return Owned<SDL_Texture, SDL_DestroyTexture>(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+}
 
 // Rooms are laid along shelves, each as tall as its first room, one below the other. A room that is given back goes to
 // the next picture that fits it: pictures come and go with scenes, mostly at the same few sizes.
@@ -83,11 +90,7 @@ std::optional<Atlas::Place> Atlas::Allocate(glm::ivec2 size) {
 
 // Not cleared: whoever fills a room clears its gutter, and nothing beyond that is ever shown.
 std::shared_ptr<Atlas::Sheet> Atlas::NewSheet() {
-  std::shared_ptr<SDL_Texture> texture(
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kSheetSide, kSheetSide),
-      [](SDL_Texture* texture) {
-        if (texture) SDL_DestroyTexture(texture);
-      });
+  std::shared_ptr<SDL_Texture> texture = NewTexture(renderer_, {kSheetSide, kSheetSide});
   if (!texture) return nullptr;
   auto sheet = std::make_shared<Sheet>();
   sheet->texture = std::move(texture);
@@ -95,12 +98,14 @@ std::shared_ptr<Atlas::Sheet> Atlas::NewSheet() {
   return sheet;
 }
 
+// The one kept spares the next scene making it anew.
 void Atlas::Tidy() {
-  bool isOneKept = false;
+  bool isEmptyOneKept = false;
   std::erase_if(sheets_, [&](const std::shared_ptr<Sheet>& sheet) {
     if (sheet->roomsInUse > 0) return false;
-    if (!isOneKept) return !(isOneKept = true);
-    return true;
+    const bool isDropped = isEmptyOneKept;
+    isEmptyOneKept = true;
+    return isDropped;
   });
 }
 

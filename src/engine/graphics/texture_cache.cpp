@@ -221,11 +221,7 @@ Texture TextureCache::Allocate(glm::ivec2 size, int margin) {
     if (Texture shared = Share(size, margin); shared.handle) return shared;
   }
   Texture texture{nullptr, size, margin, {0, 0}, whole};
-  if (size.x > 0 && size.y > 0) {
-    texture.handle.reset(
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, whole.x, whole.y),
-        SDL_DestroyTexture);
-  }
+  if (size.x > 0 && size.y > 0) texture.handle = NewTexture(renderer_, whole);
   if (texture.handle && margin > 0 && !ClearRing(texture.handle.get(), {0, 0}, whole, margin)) texture.handle.reset();
   return texture;
 }
