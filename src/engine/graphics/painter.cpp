@@ -71,6 +71,7 @@ bool Painter::Paint(const DrawList& list, const Rect& viewport, Color background
     isWhole = PaintBatch(batch, quads) && isWhole;
     quads += batch.count;
   }
+  Submit();
   textures_.EndFrame();
   return isWhole;
 }
@@ -119,21 +120,40 @@ bool Painter::PaintBatch(const DrawList::Batch& batch, const Quad* quads) {
 
   bool isSolid = !paint.additive && (!texture || paint.picture->isOpaque);
   vertices_.clear();
+  areas_.clear();
   for (const Quad& quad : std::span(quads, batch.count)) {
     isSolid = isSolid && quad.color.a >= 1;
     AddQuad(quad, paint, texture);
   }
 
-  const glm::ivec2 from = glm::round(ToPixels({batch.clip.min.x, batch.clip.max.y}));
-  const glm::ivec2 to = glm::round(ToPixels({batch.clip.max.x, batch.clip.min.y}));
-  const SDL_Rect clip{from.x, from.y, to.x - from.x, to.y - from.y};
-  if (SDL_RectEmpty(&clip)) return isWhole;
-  SDL_RenderSetClipRect(renderer_, &clip);
-  SDL_Texture* handle = texture ? texture->handle.get() : nullptr;
-  const SDL_BlendMode blend = isSolid ? SDL_BLENDMODE_NONE : kPremultiplied;
-  handle ? SDL_SetTextureBlendMode(handle, blend) : SDL_SetRenderDrawBlendMode(renderer_, blend);
-  SDL_RenderGeometry(renderer_, handle, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  // Whole pixels, as SDL clips.
+  const Rect clip{glm::round(ToPixels({batch.clip.min.x, batch.clip.max.y})),
+                  glm::round(ToPixels({batch.clip.max.x, batch.clip.min.y}))};
+  const DrawMerger::Kind kind{texture ? texture->handle.get() : nullptr, isSolid ? SDL_BLENDMODE_NONE : kPremultiplied,
+                              clip};
+  const std::size_t count = merger_.draws().size(), draw = merger_.Add(kind, areas_);
+  if (draw == DrawMerger::kNothing) return isWhole;
+  if (draw == count) {
+    if (drawn_.size() == count) drawn_.emplace_back();
+    drawn_[draw].clear();
+  }
+  drawn_[draw].insert(drawn_[draw].end(), vertices_.begin(), vertices_.end());
   return isWhole;
+}
+
+void Painter::Submit() {
+  const std::span<const DrawMerger::Draw> draws = merger_.draws();
+  for (std::size_t i = 0; i < draws.size(); ++i) {
+    const auto& [texture, blend, area] = draws[i].kind;
+    const glm::ivec2 from = area.min, size = area.size();
+    const SDL_Rect clip{from.x, from.y, size.x, size.y};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    auto* handle = static_cast<SDL_Texture*>(texture);
+    const auto mode = static_cast<SDL_BlendMode>(blend);
+    handle ? SDL_SetTextureBlendMode(handle, mode) : SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_RenderGeometry(renderer_, handle, drawn_[i].data(), static_cast<int>(drawn_[i].size()), nullptr, 0);
+  }
+  merger_.Clear();
 }
 
 void Painter::AddQuad(Quad quad, const DrawList::Paint& paint, const Texture* texture) {
@@ -144,6 +164,9 @@ void Painter::AddQuad(Quad quad, const DrawList::Paint& paint, const Texture* te
       for (int axis : {0, 1}) TreatEdges(quad, axis, 1 / size[axis], paint.softEdges[axis]);
     }
   }
+  Rect area = Rect::None();
+  for (const Vec2 corner : quad.corners) area = area.Including(corner);
+  areas_.push_back(area);
   if (texture) {
     // SDL drops a whole batch if rounding takes one coordinate outside the texture.
     const auto inTexture = [&](Vec2 uv) { return glm::clamp(texture->Uv(uv), 0.0f, 1.0f); };

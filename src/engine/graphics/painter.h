@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
+#include "engine/graphics/draw_merger.h"
 #include "engine/graphics/texture_cache.h"
 
 namespace bw {
@@ -36,6 +37,8 @@ class Painter {
   // False when its texture is not there yet, at the density that it needs.
   bool PaintBatch(const DrawList::Batch& batch, const DrawList::Quad* quads);
   void AddQuad(DrawList::Quad quad, const DrawList::Paint& paint, const Texture* texture);
+  // Hands the frame's draws to SDL.
+  void Submit();
   Vec2 ToPixels(Vec2 world) const { return center_ + Vec2{world.x, -world.y} * pixelsPerUnit_; }
 
   SDL_Renderer* renderer_;
@@ -44,7 +47,12 @@ class Painter {
   float pixelsPerUnit_ = 1;
   // Of the last list painted.
   std::optional<std::string> scene_;
+  // Of the batch being painted: its corners, and the rectangle around each quad.
   std::vector<SDL_Vertex> vertices_;
+  std::vector<Rect> areas_;
+  DrawMerger merger_;
+  // The corners of each of the merger's draws.
+  std::vector<std::vector<SDL_Vertex>> drawn_;
 };
 
 }  // namespace bw

@@ -209,6 +209,18 @@ TEST_F(Drawing, APictureInTheRoomOfAnotherShowsNothingOfIt) {
   EXPECT_THAT(PixelAt(200, 0), IsAbout(0x000080));
 }
 
+// The two sprites share a texture, so they would be one draw but for the square between them that both overlap.
+TEST_F(Drawing, PicturesThatShareATextureStayInOrderWithWhatLiesBetween) {
+  AddSprite(root, "redPatch");
+  AddRect(root, kPureBlue, {30, 30}, {30, 0, 0});
+  AddSprite(root, "tip", {35, 0, 0});
+  AddSprite(root, "redPatch", {-200, 0, 0});
+  Draw();
+  EXPECT_EQ(PixelAt(20, 0), kBlue);
+  EXPECT_EQ(PixelAt(40, 0), kGreen);
+  EXPECT_EQ(PixelAt(-200, 0), kRed);
+}
+
 TEST(BakedSprites, ShrinkByAveragingAndAreEmptyWhenCutShort) {
   // Taller than one band of the file. Only the middle column is painted, with a green that grows downwards.
   Bitmap bitmap({3, 70});
