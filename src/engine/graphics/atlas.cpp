@@ -6,9 +6,9 @@
 
 namespace bw {
 
-std::shared_ptr<SDL_Texture> NewTexture(SDL_Renderer* renderer, glm::ivec2 size) {
+std::shared_ptr<SDL_Texture> NewTexture(SDL_Renderer* renderer, glm::ivec2 size, SDL_TextureAccess access) {
   return Owned<SDL_Texture, SDL_DestroyTexture>(
-      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, size.x, size.y));
 }
 
 // Rooms are laid along shelves, each as tall as its first room, one below the other. A room that is given back goes to

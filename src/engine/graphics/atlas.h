@@ -9,8 +9,9 @@
 
 namespace bw {
 
-// A texture in the pictures' format, to be filled in; null where it cannot be made.
-std::shared_ptr<SDL_Texture> NewTexture(SDL_Renderer* renderer, glm::ivec2 size);
+// A texture in the pictures' format, to be filled in, or painted onto if it is a target; null where it cannot be made.
+std::shared_ptr<SDL_Texture> NewTexture(SDL_Renderer* renderer, glm::ivec2 size,
+                                        SDL_TextureAccess access = SDL_TEXTUREACCESS_STATIC);
 
 // Lays small pictures side by side on shared textures, their sheets. A software rasteriser spends about as long on each
 // draw as on tens of thousands of pixels, and SDL paints pictures of one sheet that follow each other in one draw.

@@ -64,15 +64,39 @@ bool Painter::Paint(const DrawList& list, const Rect& viewport, Color background
 
   const SDL_Color clear = VertexColor(background.WithA(1), false);
   SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-  SDL_RenderClear(renderer_);
-  const Quad* quads = list.quads().data();
+  glm::ivec2 output{0, 0};
+  SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
+  const Backdrop::Use backdrop = backdrop_.Next(list, {viewport, background, output});
   bool isWhole = true;
-  for (const DrawList::Batch& batch : list.batches()) {
+  if (backdrop.isNew) {
+    SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, backdrop_.texture());
+    SDL_RenderClear(renderer_);
+    isWhole = PaintBatches(list, 0, backdrop.count);
+    backdrop_.Painted(isWhole);
+    SDL_SetRenderTarget(renderer_, screen);
+  }
+  if (backdrop.count > 0) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, backdrop_.texture(), nullptr, nullptr);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
+  isWhole = PaintBatches(list, backdrop.count, list.batches().size()) && isWhole;
+  textures_.EndFrame();
+  return isWhole;
+}
+
+bool Painter::PaintBatches(const DrawList& list, std::size_t from, std::size_t to) {
+  const std::span<const DrawList::Batch> batches(list.batches());
+  const Quad* quads = list.quads().data();
+  for (const DrawList::Batch& batch : batches.first(from)) quads += batch.count;
+  bool isWhole = true;
+  for (const DrawList::Batch& batch : batches.subspan(from, to - from)) {
     isWhole = PaintBatch(batch, quads) && isWhole;
     quads += batch.count;
   }
   Submit();
-  textures_.EndFrame();
   return isWhole;
 }
 

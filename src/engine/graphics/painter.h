@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/backdrop.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/draw_merger.h"
 #include "engine/graphics/texture_cache.h"
@@ -15,7 +16,7 @@ namespace bw {
 // Paints draw lists with an SDL renderer.
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+  explicit Painter(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), backdrop_(renderer) {}
 
   // Fills `viewport`, in pixels of the output, with the list's view over `background`, and the rest with `background`.
   // False when some art was left out, to be shown once it has been unpacked.
@@ -34,6 +35,8 @@ class Painter {
   static TextureCache::Request RequestFor(const DrawList::Paint& paint, float pixelsPerUnit);
   // Moves the art of `shown` that has no texture yet to the front of `ahead`.
   void PutOffNewArt(Requests& requests);
+  // Batches `from` up to `to` of the list. False when some art was left out.
+  bool PaintBatches(const DrawList& list, std::size_t from, std::size_t to);
   // False when its texture is not there yet, at the density that it needs.
   bool PaintBatch(const DrawList::Batch& batch, const DrawList::Quad* quads);
   void AddQuad(DrawList::Quad quad, const DrawList::Paint& paint, const Texture* texture);
@@ -43,6 +46,7 @@ class Painter {
 
   SDL_Renderer* renderer_;
   TextureCache textures_;
+  Backdrop backdrop_;
   Vec2 center_{0, 0};
   float pixelsPerUnit_ = 1;
   // Of the last list painted.

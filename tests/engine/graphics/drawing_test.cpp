@@ -221,6 +221,36 @@ TEST_F(Drawing, PicturesThatShareATextureStayInOrderWithWhatLiesBetween) {
   EXPECT_EQ(PixelAt(-200, 0), kRed);
 }
 
+// A background that stays as it is for a while is painted once, and then stands in for its layers. Frames look the
+// same either way, with what moves over it in its place, and a change to the background shows at once.
+TEST_F(Drawing, AStillBackgroundLooksTheSameAndAChangeToItShowsAtOnce) {
+  AddRect(root, kPureRed, {4000, 5000});
+  // Half blue over the right half of the screen, and a green veil over the top half.
+  AddSprite(root, "halfBlue", {1000, 0, 0}).gameObject().localScale = {50, 125};
+  ColorRect& veil = AddRect(root, kPureGreen.WithA(0.5f), {4000, 2500}, {0, 1250, 0});
+  Sprite& mover = AddSprite(root, "tip");
+  const auto expectQuarters = [this](std::uint32_t topLeft, std::uint32_t topRight) {
+    EXPECT_THAT(PixelAt(-300, 500), IsAbout(topLeft));
+    EXPECT_THAT(PixelAt(300, 500), IsAbout(topRight));
+    EXPECT_EQ(PixelAt(-300, -500), kRed);
+    EXPECT_THAT(PixelAt(300, -500), IsAbout(0x800080));
+  };
+  // Long enough for the background to settle.
+  for (int frame = 0; frame < 60; ++frame) {
+    mover.gameObject().localPosition = {frame * 5 - 150, -300, 0};
+    Draw();
+  }
+  EXPECT_EQ(PixelAt(165, -300), kGreen);
+  EXPECT_THAT(PixelAt(100, -300), IsAbout(0x800080));
+  expectQuarters(0x808000, 0x408040);
+  veil.color = kPureRed.WithA(0.5f);
+  Draw();
+  expectQuarters(0xff0000, 0xc00040);
+  veil.gameObject().SetActive(false);
+  Draw();
+  expectQuarters(0xff0000, 0x800080);
+}
+
 TEST(BakedSprites, ShrinkByAveragingAndAreEmptyWhenCutShort) {
   // Taller than one band of the file. Only the middle column is painted, with a green that grows downwards.
   Bitmap bitmap({3, 70});
