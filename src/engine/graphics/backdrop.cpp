@@ -74,9 +74,7 @@ float Backdrop::Screens(const DrawList& list, std::size_t count) {
   const DrawList::Quad* quad = list.quads().data();
   for (const DrawList::Batch& batch : std::span(list.batches().data(), count)) {
     for (const DrawList::Quad& each : std::span(quad, batch.count)) {
-      Rect around = Rect::None();
-      for (const Vec2 corner : each.corners) around = around.Including(corner);
-      const Rect seen = around.Intersect(view).Intersect(batch.clip);
+      const Rect seen = BoundsOf(each.corners).Intersect(view).Intersect(batch.clip);
       if (!seen.IsEmpty()) area += seen.size().x * seen.size().y;
     }
     quad += batch.count;

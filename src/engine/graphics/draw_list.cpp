@@ -19,12 +19,6 @@ std::array<Vec2, 4> Corners(const Rect& area, const Affine& toWorld) {
           at(area.min.x, area.max.y)};
 }
 
-Rect BoundsOf(const std::array<Vec2, 4>& corners) {
-  Rect bounds = Rect::None();
-  for (Vec2 corner : corners) bounds = bounds.Including(corner);
-  return bounds;
-}
-
 // What the list makes of a component of this type. dynamic_cast would walk the class tree for each of the thousands of
 // components in every frame; a type's answer never changes.
 template <class T>

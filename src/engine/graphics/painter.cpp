@@ -67,15 +67,7 @@ bool Painter::Paint(const DrawList& list, const Rect& viewport, Color background
   glm::ivec2 output{0, 0};
   SDL_GetRendererOutputSize(renderer_, &output.x, &output.y);
   const Backdrop::Use backdrop = backdrop_.Next(list, {viewport, background, output});
-  bool isWhole = true;
-  if (backdrop.isNew) {
-    SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, backdrop_.texture());
-    SDL_RenderClear(renderer_);
-    isWhole = PaintBatches(list, 0, backdrop.count);
-    backdrop_.Painted(isWhole);
-    SDL_SetRenderTarget(renderer_, screen);
-  }
+  bool isWhole = !backdrop.isNew || PaintBackdrop(list, backdrop.count);
   if (backdrop.count > 0) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, backdrop_.texture(), nullptr, nullptr);
@@ -84,6 +76,17 @@ bool Painter::Paint(const DrawList& list, const Rect& viewport, Color background
   }
   isWhole = PaintBatches(list, backdrop.count, list.batches().size()) && isWhole;
   textures_.EndFrame();
+  return isWhole;
+}
+
+// Onto the backdrop rather than the screen, cleared to the colour already chosen.
+bool Painter::PaintBackdrop(const DrawList& list, std::size_t count) {
+  SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, backdrop_.texture());
+  SDL_RenderClear(renderer_);
+  const bool isWhole = PaintBatches(list, 0, count);
+  backdrop_.Painted(isWhole);
+  SDL_SetRenderTarget(renderer_, screen);
   return isWhole;
 }
 
@@ -188,9 +191,7 @@ void Painter::AddQuad(Quad quad, const DrawList::Paint& paint, const Texture* te
       for (int axis : {0, 1}) TreatEdges(quad, axis, 1 / size[axis], paint.softEdges[axis]);
     }
   }
-  Rect area = Rect::None();
-  for (const Vec2 corner : quad.corners) area = area.Including(corner);
-  areas_.push_back(area);
+  areas_.push_back(BoundsOf(quad.corners));
   if (texture) {
     // SDL drops a whole batch if rounding takes one coordinate outside the texture.
     const auto inTexture = [&](Vec2 uv) { return glm::clamp(texture->Uv(uv), 0.0f, 1.0f); };

@@ -35,6 +35,8 @@ class Painter {
   static TextureCache::Request RequestFor(const DrawList::Paint& paint, float pixelsPerUnit);
   // Moves the art of `shown` that has no texture yet to the front of `ahead`.
   void PutOffNewArt(Requests& requests);
+  // The list's first `count` batches. False when some art was left out.
+  bool PaintBackdrop(const DrawList& list, std::size_t count);
   // Batches `from` up to `to` of the list. False when some art was left out.
   bool PaintBatches(const DrawList& list, std::size_t from, std::size_t to);
   // False when its texture is not there yet, at the density that it needs.

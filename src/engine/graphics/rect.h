@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <glm/common.hpp>
 #include <limits>
 
@@ -25,5 +26,12 @@ struct Rect {
   Rect Grown(float margin) const { return {min - margin, max + margin}; }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// Around all the corners.
+inline Rect BoundsOf(const std::array<Vec2, 4>& corners) {
+  Rect bounds = Rect::None();
+  for (const Vec2 corner : corners) bounds = bounds.Including(corner);
+  return bounds;
+}
 
 }  // namespace bw
