@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <cairo.h>
 
+#include <algorithm>
+
 #include "engine/graphics/owned.h"
 #include "engine/graphics/shrinker.h"
 
@@ -47,6 +49,28 @@ std::string Bitmap::EncodePng() const {
   std::string png;
   cairo_surface_write_to_png_stream(surface.get(), append, &png);
   return png;
+}
+
+// Row by row from the corner, each only as far as could still beat the best so far, so that a corner that is full
+// costs a pixel.
+std::array<int, 4> Bitmap::EmptyCorners() const {
+  std::array<int, 4> corners{};
+  // Whether each corner lies on the right, and at the bottom.
+  constexpr bool kSides[4][2] = {{false, true}, {true, true}, {true, false}, {false, false}};
+  for (int corner = 0; corner < 4; ++corner) {
+    const auto [isRight, isBottom] = kSides[corner];
+    int empty = std::min(size.x, size.y) / 2;
+    for (int row = 0; row < empty; ++row) {
+      const int y = isBottom ? size.y - 1 - row : row;
+      for (int column = 0; row + column < empty; ++column) {
+        if (at(isRight ? size.x - 1 - column : column, y) == 0) continue;
+        empty = row + column;
+        break;
+      }
+    }
+    corners[corner] = empty;
+  }
+  return corners;
 }
 
 Bitmap Bitmap::ShrunkTo(glm::ivec2 limit) const {

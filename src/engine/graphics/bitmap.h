@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <string>
@@ -19,6 +20,11 @@ struct Bitmap {
   std::string EncodePng() const;
   // Scaled down to at most that size.
   Bitmap ShrunkTo(glm::ivec2 limit) const;
+
+  // For each corner, bottom left, bottom right, top right and top left: how far along the edges from it a diagonal
+  // can be drawn with nothing on its side. No pixel (x, y) counted from that corner with x + y below it holds any
+  // colour. At most half the shorter side.
+  std::array<int, 4> EmptyCorners() const;
 
   bool empty() const { return pixels.empty(); }
   int pitch() const { return size.x * 4; }

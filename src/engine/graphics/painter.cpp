@@ -49,6 +49,15 @@ bool SnapToGrid(Quad& quad, Vec2 size) {
   return true;
 }
 
+// So that all of a picture's points can be found from three corners.
+bool IsParallelogram(const Quad& quad) {
+  const auto& [a, b, c, d] = quad.corners;
+  return Length(a + c - b - d) < 0.01f;
+}
+
+// Cutting a quad's corners off takes four triangles more, which cost more than a few thousand pixels would.
+constexpr float kFewestPixelsSaved = 4000;
+
 }  // namespace
 
 bool Painter::Paint(const DrawList& list, const Rect& viewport, Color background) {
@@ -184,6 +193,7 @@ void Painter::Submit() {
 }
 
 void Painter::AddQuad(Quad quad, const DrawList::Paint& paint, const Texture* texture) {
+  const bool isWhole = quad.uv == DrawList::kWhole;
   for (Vec2& corner : quad.corners) corner = ToPixels(corner);
   if (texture && texture->margin > 0) {
     const Vec2 size = texture->size;
@@ -192,17 +202,59 @@ void Painter::AddQuad(Quad quad, const DrawList::Paint& paint, const Texture* te
     }
   }
   areas_.push_back(BoundsOf(quad.corners));
-  if (texture) {
-    // SDL drops a whole batch if rounding takes one coordinate outside the texture.
-    const auto inTexture = [&](Vec2 uv) { return glm::clamp(texture->Uv(uv), 0.0f, 1.0f); };
-    quad.uv = {inTexture(quad.uv.min), inTexture(quad.uv.max)};
-  }
-  const auto [low, high] = quad.uv;
-  const std::array<Vec2, 4> uvs{low, Vec2{high.x, low.y}, high, Vec2{low.x, high.y}};
+  const Outline outline = isWhole && texture && IsParallelogram(quad) ? OutlineOf(quad, *texture) : Outline{{}, 0};
+
   const SDL_Color color = VertexColor(quad.color, paint.additive);
-  for (int i : {0, 1, 2, 0, 2, 3}) {
-    vertices_.push_back({{quad.corners[i].x, quad.corners[i].y}, color, {uvs[i].x, 1 - uvs[i].y}});
+  const auto vertex = [&](Vec2 at, Vec2 uv) {
+    // SDL drops a whole batch if rounding takes one coordinate outside the texture.
+    if (texture) uv = glm::clamp(texture->Uv(uv), 0.0f, 1.0f);
+    vertices_.push_back({{at.x, at.y}, color, {uv.x, 1 - uv.y}});
+  };
+  const auto [low, high] = quad.uv;
+  if (outline.count == 0) {
+    const std::array<Vec2, 4> uvs{low, Vec2{high.x, low.y}, high, Vec2{low.x, high.y}};
+    for (int i : {0, 1, 2, 0, 2, 3}) vertex(quad.corners[i], uvs[i]);
+    return;
   }
+  const Vec2 across = quad.corners[1] - quad.corners[0], up = quad.corners[3] - quad.corners[0];
+  const auto at = [&](Vec2 uv) {
+    return quad.corners[0] + (uv.x - low.x) / (high.x - low.x) * across + (uv.y - low.y) / (high.y - low.y) * up;
+  };
+  for (int i = 1; i + 1 < outline.count; ++i) {
+    for (const Vec2 uv : {outline.points[0], outline.points[i], outline.points[i + 1]}) vertex(at(uv), uv);
+  }
+}
+
+// The quad without those of the picture's corners that show nothing, in uv of the picture, going round. A rasteriser
+// on the processor pays for every pixel that a triangle covers, however clear: a round glow covers a sixth less so.
+// Each corner keeps a texel more than the picture leaves clear, which smoothing draws on.
+Painter::Outline Painter::OutlineOf(const Quad& quad, const Texture& texture) {
+  const auto [low, high] = quad.uv;
+  const Vec2 size = texture.size;
+  const float pixelsOfATexel = Length(quad.corners[1] - quad.corners[0]) / ((high.x - low.x) * size.x) *
+                               Length(quad.corners[3] - quad.corners[0]) / ((high.y - low.y) * size.y);
+  float saved = 0;
+  Outline outline{{}, 0};
+  for (int corner = 0; corner < 4; ++corner) {
+    const bool isRight = corner == 1 || corner == 2, isTop = corner >= 2;
+    const Vec2 at{isRight ? high.x : low.x, isTop ? high.y : low.y};
+    // How far the quad's corner lies inside the picture's, in texels.
+    const Vec2 inside{(isRight ? 1 - high.x : low.x) * size.x, (isTop ? 1 - high.y : low.y) * size.y};
+    const auto clear = static_cast<float>(texture.emptyCorners[corner] - 1);
+    if (inside.x + inside.y >= clear) {
+      outline.points[outline.count++] = at;
+      continue;
+    }
+    saved += (clear - inside.x - inside.y) * (clear - inside.x - inside.y) / 2 * pixelsOfATexel;
+    // Along the edge to it, then along the edge from it.
+    const Vec2 alongX{isRight ? 1 - (clear - inside.y) / size.x : (clear - inside.y) / size.x, at.y};
+    const Vec2 alongY{at.x, isTop ? 1 - (clear - inside.x) / size.y : (clear - inside.x) / size.y};
+    const bool isEdgeToItUpright = corner % 2 == 0;
+    outline.points[outline.count++] = isEdgeToItUpright ? alongY : alongX;
+    outline.points[outline.count++] = isEdgeToItUpright ? alongX : alongY;
+  }
+  if (saved < kFewestPixelsSaved) outline.count = 0;
+  return outline;
 }
 
 }  // namespace bw

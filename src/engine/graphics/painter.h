@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,12 @@ class Painter {
   // False when its texture is not there yet, at the density that it needs.
   bool PaintBatch(const DrawList::Batch& batch, const DrawList::Quad* quads);
   void AddQuad(DrawList::Quad quad, const DrawList::Paint& paint, const Texture* texture);
+  // Up to eight points; none where the quad itself is the outline.
+  struct Outline {
+    std::array<Vec2, 8> points;
+    int count;
+  };
+  static Outline OutlineOf(const DrawList::Quad& quad, const Texture& texture);
   // Hands the frame's draws to SDL.
   void Submit();
   Vec2 ToPixels(Vec2 world) const { return center_ + Vec2{world.x, -world.y} * pixelsPerUnit_; }

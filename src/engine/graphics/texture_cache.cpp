@@ -187,6 +187,7 @@ void TextureCache::StartBands(Unpacked unpacked) {
   const int margin = unpacked.owner->isOpaque ? 0 : 1;
   Texture texture = Allocate(unpacked.bitmap.size, margin);
   if (!texture.handle) ReportProblem("a picture could not be loaded");
+  texture.emptyCorners = unpacked.bitmap.EmptyCorners();
   banded_ = Banded{std::move(unpacked), std::move(texture)};
 }
 
@@ -244,6 +245,7 @@ Texture TextureCache::Upload(Bitmap bitmap, int margin) {
     ReportProblem("a picture could not be loaded");
     texture.handle.reset();
   }
+  texture.emptyCorners = bitmap.EmptyCorners();
   return texture;
 }
 

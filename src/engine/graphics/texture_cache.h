@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <array>
 #include <future>
 #include <map>
 #include <memory>
@@ -25,6 +26,8 @@ struct Texture {
   glm::ivec2 sheetSize{0, 0};
   // The room on a shared texture.
   std::shared_ptr<void> lease;
+  // How far each of the picture's corners shows nothing, as Bitmap::EmptyCorners has it.
+  std::array<int, 4> emptyCorners{};
 
   // From a point of the picture, 0 to 1 from its bottom left, to one of the whole texture, also from its bottom left.
   Vec2 Uv(Vec2 uv) const {

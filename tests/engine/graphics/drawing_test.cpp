@@ -251,6 +251,54 @@ TEST_F(Drawing, AStillBackgroundLooksTheSameAndAChangeToItShowsAtOnce) {
   expectQuarters(0xff0000, 0x800080);
 }
 
+// A picture is drawn without those of its corners that show nothing. Its faintly marked twin keeps them, but the mark
+// shows nothing on black either, so the two must look the same, turned and grown, smoothing and all.
+TEST_F(Drawing, APictureLooksTheSameWithoutItsClearCorners) {
+  const auto disc = [](bool isMarked) {
+    constexpr int kSide = 128;
+    Bitmap bitmap({kSide, kSide});
+    for (int y = 0; y < kSide; ++y) {
+      for (int x = 0; x < kSide; ++x) {
+        const bool isIn = Length(Vec2{x + 0.5f, y + 0.5f} - Vec2{64, 64}) < 62;
+        const bool isCorner = (x == 0 || x == kSide - 1) && (y == 0 || y == kSide - 1);
+        bitmap.pixels[y * kSide + x] = isIn ? kRed : isMarked && isCorner ? 0x01000000 : 0;
+      }
+    }
+    return std::make_shared<const Image>(std::move(bitmap));
+  };
+  Sprite& sprite = AddSprite(root, "", {3.3f, -2.7f, 0});
+  sprite.gameObject().localRotation = 20;
+  sprite.gameObject().SetScale(1.7f);
+  sprite.SetImage(disc(true));
+  Draw();
+  const Bitmap marked = screen;
+  sprite.SetImage(disc(false));
+  Draw();
+  // Triangles that split the quad otherwise may round a level otherwise.
+  const auto isFar = [](std::uint32_t a, std::uint32_t b) {
+    return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
+      return std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) > 1;
+    });
+  };
+  int differences = 0;
+  for (std::size_t i = 0; i < screen.pixels.size(); ++i) differences += isFar(screen.pixels[i], marked.pixels[i]);
+  EXPECT_EQ(differences, 0);
+  EXPECT_EQ(PixelAt(3.3f, -2.7f), kRed);
+}
+
+TEST(Bitmaps, CornersAreClearUpToTheFirstColouredPixelOnEachDiagonal) {
+  // Clear, so each is half the shorter side.
+  Bitmap bitmap({20, 12});
+  EXPECT_EQ(bitmap.EmptyCorners(), (std::array{6, 6, 6, 6}));
+  // Two pixels near the top left, and light without coverage in the bottom right corner.
+  bitmap.pixels[1 * 20 + 3] = kRed;
+  bitmap.pixels[2 * 20 + 0] = kRed;
+  bitmap.pixels[11 * 20 + 19] = 0x00200000;
+  EXPECT_EQ(bitmap.EmptyCorners(), (std::array{6, 0, 6, 2}));
+  bitmap.pixels[11 * 20 + 4] = kGreen;
+  EXPECT_EQ(bitmap.EmptyCorners()[0], 4);
+}
+
 TEST(BakedSprites, ShrinkByAveragingAndAreEmptyWhenCutShort) {
   // Taller than one band of the file. Only the middle column is painted, with a green that grows downwards.
   Bitmap bitmap({3, 70});
