@@ -56,19 +56,22 @@ void PlayEachSound(Driver& game) {
 
 // The times of a run of frames, in milliseconds.
 struct FrameTimes {
-  // The update and the draw calls.
+  // The update and the draw calls, with handing them to the rasteriser: all but the wait for it.
   std::vector<double> own;
-  // With the rasteriser and the X server.
+  // With the wait for the rasteriser and the X server: from one frame shown to the next.
   std::vector<double> whole;
 
+  // As the game's own loop runs: the last frame is rasterised beside the step, and shown after it.
   void Add(Window& window, const std::function<void()>& step) {
     const Stopwatch stopwatch;
     window.PollEvents();
     step();
-    const bool hasPainted = window.Paint();
-    own.push_back(stopwatch.Milliseconds());
-    if (hasPainted) window.Show();
+    const Stopwatch showing;
+    window.Show();
+    const double shown = showing.Milliseconds();
+    window.Paint();
     whole.push_back(stopwatch.Milliseconds());
+    own.push_back(whole.back() - shown);
   }
 
   // By how much these frames would have held up a game that runs in real time.

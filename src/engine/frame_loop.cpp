@@ -33,7 +33,9 @@ void RunFrameLoop(App& app, Window& window) {
     device.isMinimized = window.isMinimized();
     const Clock::time_point now = Clock::now();
     app.Step(std::min<Duration>(now - std::exchange(previous, now), kLongestFrame).count());
-    if (window.Paint()) window.Show();
+    // The last frame was rasterised beside this step, and this one will be beside the next.
+    window.Show();
+    window.Paint();
 
     const Duration period = device.isMinimized ? kLongestFrame : Duration(1.0 / device.targetFrameRate);
     due = std::max(due + std::chrono::duration_cast<Clock::duration>(period), Clock::now());

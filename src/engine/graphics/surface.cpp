@@ -107,7 +107,8 @@ Surface::Surface(Kind kind, const std::string& title, std::optional<glm::ivec2> 
                      : std::future<std::vector<TextureCache::Unpacked>>()),
       window_(OpenWindow(kind, title, screen_)),
       renderer_(OpenRenderer(window_.get())),
-      painter_(renderer_.get()) {
+      painter_(renderer_.get()),
+      flush_(reinterpret_cast<decltype(&glFlush)>(SDL_GL_GetProcAddress("glFlush"))) {
   if (meanwhile_.valid()) painter_.textures().Adopt(meanwhile_.get());
   painter_.showsNewArtLater = kind == Kind::Desktop;
 }
@@ -143,6 +144,12 @@ Vec2 Surface::ToScreen(Vec2 point) const {
 }
 
 bool Surface::Paint(const DrawList& list, Color background) { return painter_.Paint(list, Viewport(), background); }
+
+// SDL hands its draws to OpenGL only when it must, and OpenGL starts on them only when it is flushed.
+void Surface::Rasterise() {
+  SDL_RenderFlush(renderer_.get());
+  if (flush_) flush_();
+}
 
 void Surface::Show() { SDL_RenderPresent(renderer_.get()); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <functional>
 #include <future>
@@ -35,6 +36,8 @@ class Surface : public Service<Surface> {
   // False when some art was left out for a later frame; a desktop window leaves out art that is new to a scene.
   bool Paint(const DrawList& list, Color background = kBlack);
   void ShowNewArtLater(bool isLater) { painter_.showsNewArtLater = isLater; }
+  // Starts the rasteriser on what has been painted, so that it works while the caller goes on. Show waits for it.
+  void Rasterise();
   // What has been painted goes to one of these two.
   void Show();
   Bitmap Read();
@@ -57,6 +60,7 @@ class Surface : public Service<Surface> {
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   Painter painter_;
+  decltype(&glFlush) flush_ = nullptr;
 };
 
 }  // namespace bw

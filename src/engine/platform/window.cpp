@@ -89,12 +89,17 @@ bool Window::Paint() {
   if (isMinimized_) return false;
   frame_.Collect();
   if (!std::exchange(isDamaged_, false) && frame_ == shown_) return false;
+  Show();
   // What was left out is painted again once it is there.
   isDamaged_ = !surface_->Paint(frame_);
+  surface_->Rasterise();
+  isPainted_ = true;
   std::swap(frame_, shown_);
   return true;
 }
 
-void Window::Show() { surface_->Show(); }
+void Window::Show() {
+  if (std::exchange(isPainted_, false)) surface_->Show();
+}
 
 }  // namespace bw

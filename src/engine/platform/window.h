@@ -41,9 +41,11 @@ class Window {
 
   // Sleeps up to `waitSeconds` for the first event.
   Events PollEvents(double waitSeconds = 0);
-  // Makes the World's draw calls, unless the window is minimised or shows just that already; answers whether it did.
+  // Makes the World's draw calls and starts the rasteriser on them, unless the window is minimised or shows just that
+  // already; answers whether it did. A frame painted before and not yet shown is shown first.
   bool Paint();
-  // Rasterises and shows what Paint drew. It does not wait for the display, so the caller paces the frames.
+  // Shows what Paint drew, once it is rasterised, unless it shows already. It does not wait for the display, so the
+  // caller paces the frames. A caller that steps the next frame first has the rasteriser work beside it.
   void Show();
 
  private:
@@ -54,6 +56,7 @@ class Window {
   DrawList frame_, shown_;
   bool isMinimized_ = false;
   bool isDamaged_ = true;
+  bool isPainted_ = false;
 };
 
 }  // namespace bw
