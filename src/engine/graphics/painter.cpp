@@ -204,7 +204,11 @@ void Painter::AddQuad(Quad quad, const DrawList::Paint& paint, const Texture* te
   areas_.push_back(BoundsOf(quad.corners));
   const Outline outline = isWhole && texture && IsParallelogram(quad) ? OutlineOf(quad, *texture) : Outline{{}, 0};
 
-  const SDL_Color color = VertexColor(quad.color, paint.additive);
+  AddVertices(quad, outline, VertexColor(quad.color, paint.additive), texture);
+}
+
+// Two triangles for the quad, or a fan for its outline.
+void Painter::AddVertices(const Quad& quad, const Outline& outline, SDL_Color color, const Texture* texture) {
   const auto vertex = [&](Vec2 at, Vec2 uv) {
     // SDL drops a whole batch if rounding takes one coordinate outside the texture.
     if (texture) uv = glm::clamp(texture->Uv(uv), 0.0f, 1.0f);

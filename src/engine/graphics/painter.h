@@ -49,6 +49,7 @@ class Painter {
     int count;
   };
   static Outline OutlineOf(const DrawList::Quad& quad, const Texture& texture);
+  void AddVertices(const DrawList::Quad& quad, const Outline& outline, SDL_Color color, const Texture* texture);
   // Hands the frame's draws to SDL.
   void Submit();
   Vec2 ToPixels(Vec2 world) const { return center_ + Vec2{world.x, -world.y} * pixelsPerUnit_; }
