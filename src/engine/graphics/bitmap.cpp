@@ -73,6 +73,24 @@ std::array<int, 4> Bitmap::EmptyCorners() const {
   return corners;
 }
 
+// Each pixel that lets light through asks for an inset one beyond its distance from the nearest edge. Rows nearer an
+// edge than the inset so far cannot ask for more, and each row is searched only from its middle out to that inset.
+int Bitmap::OpaqueInset() const {
+  const auto isOpaque = [this](int x, int y) { return at(x, y) >> 24 == 0xff; };
+  int inset = 0;
+  for (int y = 0; y < size.y; ++y) {
+    const int fromEdge = std::min(y, size.y - 1 - y);
+    if (fromEdge < inset) continue;
+    for (int x = (size.x - 1) / 2; x >= inset; --x) {
+      if (!isOpaque(x, y) || !isOpaque(size.x - 1 - x, y)) {
+        inset = std::max(inset, std::min(x, fromEdge) + 1);
+        break;
+      }
+    }
+  }
+  return inset;
+}
+
 Bitmap Bitmap::ShrunkTo(glm::ivec2 limit) const {
   Shrinker shrinker(size, limit);
   for (int y = 0; y < size.y; ++y) shrinker.Add(pixels.data() + y * size.x);

@@ -25,6 +25,9 @@ struct Bitmap {
   // can be drawn with nothing on its side. No pixel (x, y) counted from that corner with x + y below it holds any
   // colour. At most half the shorter side.
   std::array<int, 4> EmptyCorners() const;
+  // How far in from the edges the picture hides whatever lies under it: every pixel at least that far from each edge
+  // is opaque. Half the shorter side or more when none is.
+  int OpaqueInset() const;
 
   bool empty() const { return pixels.empty(); }
   int pitch() const { return size.x * 4; }

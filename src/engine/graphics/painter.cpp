@@ -100,16 +100,76 @@ bool Painter::PaintBackdrop(const DrawList& list, std::size_t count) {
 }
 
 bool Painter::PaintBatches(const DrawList& list, std::size_t from, std::size_t to) {
-  const std::span<const DrawList::Batch> batches(list.batches());
+  const std::span<const DrawList::Batch> all(list.batches()), batches = all.subspan(from, to - from);
   const Quad* quads = list.quads().data();
-  for (const DrawList::Batch& batch : batches.first(from)) quads += batch.count;
+  for (const DrawList::Batch& batch : all.first(from)) quads += batch.count;
+  Place(batches, quads);
   bool isWhole = true;
-  for (const DrawList::Batch& batch : batches.subspan(from, to - from)) {
-    isWhole = PaintBatch(batch, quads) && isWhole;
-    quads += batch.count;
+  std::size_t first = 0;
+  for (const DrawList::Batch& batch : batches) {
+    isWhole = PaintBatch(batch, first) && isWhole;
+    first += batch.count;
   }
   Submit();
   return isWhole;
+}
+
+void Painter::Place(std::span<const DrawList::Batch> batches, const Quad* quads) {
+  placed_.clear();
+  covers_.Clear();
+  for (const DrawList::Batch& batch : batches) {
+    const Texture* texture = TextureOf(batch.paint);
+    const Rect clip = ClipOf(batch);
+    for (const Quad& quad : std::span(quads, batch.count)) {
+      placed_.push_back(Place(quad, batch.paint, texture));
+      covers_.Add(placed_.size() - 1, CoverOf(placed_.back(), batch.paint, texture).Intersect(clip));
+    }
+    quads += batch.count;
+  }
+}
+
+Painter::Placed Painter::Place(Quad quad, const DrawList::Paint& paint, const Texture* texture) const {
+  const bool isWhole = quad.uv == DrawList::kWhole;
+  for (Vec2& corner : quad.corners) corner = ToPixels(corner);
+  if (texture && texture->margin > 0) {
+    const Vec2 size = texture->size;
+    if (!paint.picture->prefersPixelGrid || !SnapToGrid(quad, size)) {
+      for (int axis : {0, 1}) TreatEdges(quad, axis, 1 / size[axis], paint.softEdges[axis]);
+    }
+  }
+  return {quad, isWhole};
+}
+
+// An upright quad whose colour is opaque covers the pixels where it samples opaque texels alone: with the usual
+// blending, those pixels become its own whatever lay under them. Half a pixel is kept in hand for rounding.
+Rect Painter::CoverOf(const Placed& placed, const DrawList::Paint& paint, const Texture* texture) {
+  const Quad& quad = placed.quad;
+  if (paint.additive || quad.color.a < 1 || (paint.picture && (!texture || !texture->handle))) return {};
+  const auto& [bottomLeft, bottomRight, topRight, topLeft] = quad.corners;
+  const bool isUpright = bottomLeft.y == bottomRight.y && topLeft.y == topRight.y && bottomLeft.x == topLeft.x &&
+                         bottomRight.x == topRight.x;
+  const auto [low, high] = quad.uv;
+  if (!isUpright || !(low.x < high.x && low.y < high.y)) return {};
+  const Rect core = texture ? texture->opaqueCore.Intersect(quad.uv) : quad.uv;
+  if (core.IsEmpty()) return {};
+  const auto at = [&](Vec2 uv) {
+    const Vec2 share = (uv - low) / (high - low);
+    return Vec2{bottomLeft.x + share.x * (bottomRight.x - bottomLeft.x),
+                bottomLeft.y + share.y * (topLeft.y - bottomLeft.y)};
+  };
+  return Rect::None().Including(at(core.min)).Including(at(core.max)).Grown(-0.5f);
+}
+
+const Texture* Painter::TextureOf(const DrawList::Paint& paint) {
+  if (!paint.picture) return nullptr;
+  const Texture* texture = textures_.Find(RequestFor(paint, pixelsPerUnit_));
+  return texture ? texture : textures_.FindAny(*paint.picture);
+}
+
+// Whole pixels, as SDL clips.
+Rect Painter::ClipOf(const DrawList::Batch& batch) const {
+  return {glm::round(ToPixels({batch.clip.min.x, batch.clip.max.y})),
+          glm::round(ToPixels({batch.clip.max.x, batch.clip.min.y}))};
 }
 
 void Painter::PutOffNewArt(Requests& requests) {
@@ -145,28 +205,24 @@ TextureCache::Request Painter::RequestFor(const DrawList::Paint& paint, float pi
   return {paint.picture, pixelsPerUnit * (isHalved ? 0.5f : scale <= 1.3f ? 1 : scale <= 2.6f ? 2 : 4)};
 }
 
-bool Painter::PaintBatch(const DrawList::Batch& batch, const Quad* quads) {
+bool Painter::PaintBatch(const DrawList::Batch& batch, std::size_t first) {
   const DrawList::Paint& paint = batch.paint;
-  const Texture* texture = paint.picture ? textures_.Find(RequestFor(paint, pixelsPerUnit_)) : nullptr;
-  const bool isWhole = !paint.picture || texture;
   // A picture that has grown or shrunk shows at its old density until the new one comes.
-  if (!isWhole) texture = textures_.FindAny(*paint.picture);
+  const bool isWhole = !paint.picture || textures_.Has(RequestFor(paint, pixelsPerUnit_));
+  const Texture* texture = TextureOf(paint);
   if (paint.picture && !texture) return false;
   if (texture && !texture->handle) return isWhole;
 
   bool isSolid = !paint.additive && (!texture || paint.picture->isOpaque);
   vertices_.clear();
   areas_.clear();
-  for (const Quad& quad : std::span(quads, batch.count)) {
-    isSolid = isSolid && quad.color.a >= 1;
-    AddQuad(quad, paint, texture);
+  for (std::size_t index = first; index < first + batch.count; ++index) {
+    isSolid = isSolid && placed_[index].quad.color.a >= 1;
+    AddQuad(index, paint, texture);
   }
 
-  // Whole pixels, as SDL clips.
-  const Rect clip{glm::round(ToPixels({batch.clip.min.x, batch.clip.max.y})),
-                  glm::round(ToPixels({batch.clip.max.x, batch.clip.min.y}))};
   const DrawMerger::Kind kind{texture ? texture->handle.get() : nullptr, isSolid ? SDL_BLENDMODE_NONE : kPremultiplied,
-                              clip};
+                              ClipOf(batch)};
   const std::size_t count = merger_.draws().size(), draw = merger_.Add(kind, areas_);
   if (draw == DrawMerger::kNothing) return isWhole;
   if (draw == count) {
@@ -192,40 +248,48 @@ void Painter::Submit() {
   merger_.Clear();
 }
 
-void Painter::AddQuad(Quad quad, const DrawList::Paint& paint, const Texture* texture) {
-  const bool isWhole = quad.uv == DrawList::kWhole;
-  for (Vec2& corner : quad.corners) corner = ToPixels(corner);
-  if (texture && texture->margin > 0) {
-    const Vec2 size = texture->size;
-    if (!paint.picture->prefersPixelGrid || !SnapToGrid(quad, size)) {
-      for (int axis : {0, 1}) TreatEdges(quad, axis, 1 / size[axis], paint.softEdges[axis]);
-    }
+void Painter::AddQuad(std::size_t index, const DrawList::Paint& paint, const Texture* texture) {
+  const auto& [quad, isWhole] = placed_[index];
+  const bool isParallelogram = IsParallelogram(quad);
+  const Outline outline = isWhole && texture && isParallelogram ? OutlineOf(quad, *texture) : Outline{{}, 0};
+  const Covers::Piece shape = ShapeOf(quad, outline);
+  // Only a parallelogram's points all follow from its corners, as cutting it needs.
+  if (isParallelogram) {
+    covers_.Uncover(index, shape, pieces_);
+  } else {
+    pieces_.assign(1, shape);
   }
-  areas_.push_back(BoundsOf(quad.corners));
-  const Outline outline = isWhole && texture && IsParallelogram(quad) ? OutlineOf(quad, *texture) : Outline{{}, 0};
-
-  AddVertices(quad, outline, VertexColor(quad.color, paint.additive), texture);
+  const SDL_Color color = VertexColor(quad.color, paint.additive);
+  for (const Covers::Piece& piece : pieces_) {
+    areas_.push_back(piece.Bounds());
+    AddVertices(piece, color, texture);
+  }
 }
 
-// Two triangles for the quad, or a fan for its outline.
-void Painter::AddVertices(const Quad& quad, const Outline& outline, SDL_Color color, const Texture* texture) {
-  const auto vertex = [&](Vec2 at, Vec2 uv) {
-    // SDL drops a whole batch if rounding takes one coordinate outside the texture.
-    if (texture) uv = glm::clamp(texture->Uv(uv), 0.0f, 1.0f);
-    vertices_.push_back({{at.x, at.y}, color, {uv.x, 1 - uv.y}});
-  };
+Covers::Piece Painter::ShapeOf(const Quad& quad, const Outline& outline) {
   const auto [low, high] = quad.uv;
+  Covers::Piece shape;
   if (outline.count == 0) {
     const std::array<Vec2, 4> uvs{low, Vec2{high.x, low.y}, high, Vec2{low.x, high.y}};
-    for (int i : {0, 1, 2, 0, 2, 3}) vertex(quad.corners[i], uvs[i]);
-    return;
+    for (int i = 0; i < 4; ++i) shape.Add({quad.corners[i], uvs[i]});
+    return shape;
   }
   const Vec2 across = quad.corners[1] - quad.corners[0], up = quad.corners[3] - quad.corners[0];
-  const auto at = [&](Vec2 uv) {
-    return quad.corners[0] + (uv.x - low.x) / (high.x - low.x) * across + (uv.y - low.y) / (high.y - low.y) * up;
+  for (const Vec2 uv : std::span(outline.points.data(), outline.count)) {
+    const Vec2 share = (uv - low) / (high - low);
+    shape.Add({quad.corners[0] + share.x * across + share.y * up, uv});
+  }
+  return shape;
+}
+
+void Painter::AddVertices(const Covers::Piece& piece, SDL_Color color, const Texture* texture) {
+  const auto vertex = [&](const Covers::Corner& corner) {
+    // SDL drops a whole batch if rounding takes one coordinate outside the texture.
+    const Vec2 uv = texture ? glm::clamp(texture->Uv(corner.uv), 0.0f, 1.0f) : corner.uv;
+    vertices_.push_back({{corner.at.x, corner.at.y}, color, {uv.x, 1 - uv.y}});
   };
-  for (int i = 1; i + 1 < outline.count; ++i) {
-    for (const Vec2 uv : {outline.points[0], outline.points[i], outline.points[i + 1]}) vertex(at(uv), uv);
+  for (int i = 1; i + 1 < piece.count; ++i) {
+    for (const int corner : {0, i, i + 1}) vertex(piece.corners[corner]);
   }
 }
 

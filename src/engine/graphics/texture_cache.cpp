@@ -32,6 +32,14 @@ glm::ivec2 PixelSize(const TextureCache::Request& request) {
 
 std::size_t BytesOf(const Texture& texture) { return std::size_t{4} * texture.size.x * texture.size.y; }
 
+// Where smoothing samples opaque texels alone: a texel in from those that hide what lies under them.
+Rect OpaqueCore(const Bitmap& bitmap, bool isOpaque) {
+  const int inset = (isOpaque ? 0 : bitmap.OpaqueInset()) + 1;
+  if (2 * inset >= std::min(bitmap.size.x, bitmap.size.y)) return {};
+  const Vec2 margin = Vec2(static_cast<float>(inset)) / Vec2(bitmap.size);
+  return {margin, Vec2{1, 1} - margin};
+}
+
 std::size_t PixelCount(glm::ivec2 size) { return static_cast<std::size_t>(size.x) * size.y; }
 
 // Clears a frame `width` pixels wide just inside the rectangle from `at` of `size`.
@@ -188,6 +196,7 @@ void TextureCache::StartBands(Unpacked unpacked) {
   Texture texture = Allocate(unpacked.bitmap.size, margin);
   if (!texture.handle) ReportProblem("a picture could not be loaded");
   texture.emptyCorners = unpacked.bitmap.EmptyCorners();
+  texture.opaqueCore = OpaqueCore(unpacked.bitmap, unpacked.owner->isOpaque);
   banded_ = Banded{std::move(unpacked), std::move(texture)};
 }
 
@@ -246,6 +255,8 @@ Texture TextureCache::Upload(Bitmap bitmap, int margin) {
     texture.handle.reset();
   }
   texture.emptyCorners = bitmap.EmptyCorners();
+  // Only opaque pictures come without a margin.
+  texture.opaqueCore = OpaqueCore(bitmap, margin == 0);
   return texture;
 }
 

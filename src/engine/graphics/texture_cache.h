@@ -28,6 +28,8 @@ struct Texture {
   std::shared_ptr<void> lease;
   // How far each of the picture's corners shows nothing, as Bitmap::EmptyCorners has it.
   std::array<int, 4> emptyCorners{};
+  // Where the picture, smoothed, shows opaque pixels alone, in its own uv like Uv's; empty where it has none.
+  Rect opaqueCore;
 
   // From a point of the picture, 0 to 1 from its bottom left, to one of the whole texture, also from its bottom left.
   Vec2 Uv(Vec2 uv) const {

@@ -21,6 +21,19 @@ MATCHER_P(IsAbout, pixel, fmt::format("is about {:08x}", static_cast<std::uint32
   });
 }
 
+// How many pixels of two drawings of the same size differ by more than a level, as triangles that split a quad
+// otherwise may round.
+int Differences(const Bitmap& one, const Bitmap& other) {
+  const auto isFar = [](std::uint32_t a, std::uint32_t b) {
+    return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
+      return std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) > 1;
+    });
+  };
+  int differences = 0;
+  for (std::size_t i = 0; i < one.pixels.size(); ++i) differences += isFar(one.pixels[i], other.pixels.at(i));
+  return differences;
+}
+
 TEST_F(Drawing, GoesBySortOrderThenDepthThenTreeOrder) {
   ColorRect& first = AddRect(root, kPureRed, {50, 50});
   ColorRect& second = AddRect(root, kPureGreen, {50, 50});
@@ -274,16 +287,63 @@ TEST_F(Drawing, APictureLooksTheSameWithoutItsClearCorners) {
   const Bitmap marked = screen;
   sprite.SetImage(disc(false));
   Draw();
-  // Triangles that split the quad otherwise may round a level otherwise.
-  const auto isFar = [](std::uint32_t a, std::uint32_t b) {
-    return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
-      return std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)) > 1;
-    });
-  };
-  int differences = 0;
-  for (std::size_t i = 0; i < screen.pixels.size(); ++i) differences += isFar(screen.pixels[i], marked.pixels[i]);
-  EXPECT_EQ(differences, 0);
+  EXPECT_EQ(Differences(screen, marked), 0);
   EXPECT_EQ(PixelAt(3.3f, -2.7f), kRed);
+}
+
+// What lies under the opaque middle of a later picture is left undrawn. Each card's twin, a hair less than opaque,
+// looks the same but covers nothing, so the two boards must look the same: over red, over a round glow that is drawn
+// without its clear corners, under a clip, grown, mirrored and over a translucent shadow.
+TEST_F(Drawing, WhatAnOpaquePictureHidesIsLeftUndrawnUnseen) {
+  const auto picture = [](glm::ivec2 size, auto paint) {
+    Bitmap bitmap(size);
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x) bitmap.pixels[y * size.x + x] = paint(x, y);
+    }
+    return std::make_shared<const Image>(std::move(bitmap));
+  };
+  const auto glow = picture({300, 300}, [](int x, int y) {
+    const auto light = static_cast<std::uint32_t>(
+        std::lround(255 * Clamp01(1 - Length(Vec2{x + 0.5f, y + 0.5f} - Vec2{150, 150}) / 150)));
+    return light << 24 | light << 16 | light / 2 << 8;
+  });
+  // Opaque within an edge of two translucent texels, with a pattern that shows where each texel lands.
+  const auto card = picture({90, 130}, [](int x, int y) {
+    const std::uint32_t pattern = static_cast<std::uint32_t>(x * 2) << 8 | static_cast<std::uint32_t>(y);
+    return std::min({x, y, 89 - x, 129 - y}) >= 2 ? 0xff000000 | pattern : 0x40000000 | (pattern >> 2 & 0x3f3f);
+  });
+  AddSprite(root, "red").gameObject().SetScale(20);
+  AddSprite(root, "", {10, 0, 0}).SetImage(glow);
+  AddSprite(root, "halfBlue", {60, 40, 0}).gameObject().SetScale(3);
+  GameObject& clipped = root.AddChild("clipped", {-120, 60, 0});
+  clipped.Add<Mask>(Vec2{100, 60});
+  std::vector<Sprite*> cards{&AddSprite(root, "", {40.3f, 30.6f, 0}), &AddSprite(clipped, ""),
+                             &AddSprite(root, "", {110, -90, 0})};
+  cards[0]->gameObject().SetScale(1.3f);
+  cards[2]->gameObject().localScale = {-1, 1};
+  for (Sprite* each : cards) {
+    each->SetImage(card);
+    each->sortingOrder = 1;
+  }
+  for (Sprite* each : cards) each->color.a = 0.999f;
+  Draw();
+  const Bitmap uncovered = screen;
+  for (Sprite* each : cards) each->color.a = 1;
+  Draw();
+  EXPECT_EQ(Differences(screen, uncovered), 0);
+}
+
+TEST(Bitmaps, AreOpaqueFromAsFarInAsTheDeepestPixelThatLetsLightThrough) {
+  Bitmap bitmap({20, 12});
+  // Clear, so half the shorter side.
+  EXPECT_EQ(bitmap.OpaqueInset(), 6);
+  std::ranges::fill(bitmap.pixels, kRed);
+  EXPECT_EQ(bitmap.OpaqueInset(), 0);
+  // Translucent, two rows from the bottom; then a pixel at the right that lets light add.
+  bitmap.pixels[9 * 20 + 5] = 0x80800000;
+  EXPECT_EQ(bitmap.OpaqueInset(), 3);
+  bitmap.pixels[5 * 20 + 15] = 0x00200000;
+  EXPECT_EQ(bitmap.OpaqueInset(), 5);
 }
 
 TEST(Bitmaps, CornersAreClearUpToTheFirstColouredPixelOnEachDiagonal) {
