@@ -1,6 +1,7 @@
 #include "engine/graphics/covers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace bw {

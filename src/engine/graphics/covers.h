@@ -24,7 +24,7 @@ class Covers {
     std::array<Corner, 16> corners;
     int count = 0;
 
-    // Skips a corner that repeats the last, as a line through a corner gives.
+    // Skips a corner that repeats the last, as a line through a corner gives, and any beyond the last that it holds.
     void Add(const Corner& corner);
     Rect Bounds() const;
     float Area() const;
