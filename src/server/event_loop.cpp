@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -23,7 +24,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kSweepInterval = 200ms;
 constexpr int kAcceptsAtOnce = 64;
-constexpr std::size_t kMostInput = RequestReader::kMostHeadBytes + RequestReader::kMostBodyBytes;
 // Of a file, sent at once to one client, so that a fast reader of a long file holds up no one else for long.
 constexpr std::size_t kFileSlice = 1 << 20;
 // After a refusal the connection reads on, so that the refusal reaches a client that is still sending, but only so
@@ -44,46 +44,29 @@ HttpResponse Answered(const HttpHandler& handler, const HttpRequest& request) {
   return response;
 }
 
+HttpResponse Refusal(int status, const std::string& reason) {
+  HttpResponse refusal{status};
+  refusal.SetContent(reason, "text/plain; charset=utf-8");
+  return refusal;
+}
+
+// For a client that the server has no room for just now.
+HttpResponse Busy() {
+  HttpResponse busy = Refusal(503, "the server is busy; try again in a moment");
+  busy.headers["Retry-After"] = "1";
+  return busy;
+}
+
+// A write to a connection that its client has reset raises SIGPIPE, and sendfile cannot be told not to. Blocked on
+// the loop's own thread, the signal is never delivered, and a program that embeds the server keeps its own handling.
+void BlockBrokenPipes() {
+  sigset_t pipe;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+}
+
 }  // namespace
-
-void Crowd::MoveTo(std::list<Member*>& list, Member& member) {
-  if (member.list != nullptr) list.splice(list.end(), *member.list, member.place);
-  member.list = &list;
-}
-
-void Crowd::Join(Member& member) {
-  const std::scoped_lock lock(mutex_);
-  member.since = Clock::now();
-  const std::size_t size = waiting_.size() + answering_.size();
-  std::list<Member*>& idlest = waiting_.empty() ? answering_ : waiting_;
-  const bool hasHadItsChance = !idlest.empty() && idlest.front()->since < member.since - kGrace;
-  if (size >= most_ + most_ / kLeeway || (size >= most_ && hasHadItsChance)) {
-    shutdown(idlest.front()->socket, SHUT_RDWR);
-    idlest.front()->list = nullptr;
-    idlest.pop_front();
-  }
-  member.place = waiting_.insert(waiting_.end(), &member);
-  member.list = &waiting_;
-}
-
-void Crowd::Answering(Member& member) {
-  const std::scoped_lock lock(mutex_);
-  if (member.list != nullptr) MoveTo(answering_, member);
-}
-
-void Crowd::Answered(Member& member) {
-  const std::scoped_lock lock(mutex_);
-  member.since = Clock::now();
-  if (member.list != nullptr) MoveTo(waiting_, member);
-}
-
-// A member that was shut down to make room has left already. Either way it leaves before its socket closes, so that a
-// socket shut down to make room is never another's that took its number.
-void Crowd::Leave(Member& member) {
-  const std::scoped_lock lock(mutex_);
-  if (member.list != nullptr) member.list->erase(member.place);
-  member.list = nullptr;
-}
 
 struct EventLoop::Connection {
   int socket = -1;
@@ -97,6 +80,12 @@ struct EventLoop::Connection {
   Clock::time_point active;
   Clock::time_point since;
   std::string input;
+  // What the input holds beyond its own share, taken from the shared budget.
+  std::size_t charged = 0;
+  // The budget had no room for the rest of its request.
+  bool isOverBudget = false;
+  // The client has sent all that it will; what is whole of its requests is still answered.
+  bool hasEnded = false;
   RequestReader reader;
   // The answer on its way: its head and any short body, then a shared body or a file.
   std::string output;
@@ -121,10 +110,9 @@ struct EventLoop::Connection {
   }
 };
 
-EventLoop::EventLoop(const LoopSetting& setting, AddressCounts& counts, Crowd& crowd)
+EventLoop::EventLoop(const LoopSetting& setting, const LoopShares& shares)
     : setting_(setting),
-      counts_(counts),
-      crowd_(crowd),
+      shares_(shares),
       epoll_(epoll_create1(EPOLL_CLOEXEC)),
       wake_(eventfd(0, EFD_CLOEXEC)),
       scratch_(std::make_unique<std::array<char, 64 << 10>>()) {
@@ -154,6 +142,7 @@ EventLoop::~EventLoop() {
 }
 
 void EventLoop::Run() {
+  BlockBrokenPipes();
   std::array<epoll_event, 256> events;
   Clock::time_point nextSweep = Clock::now() + kSweepInterval;
   for (;;) {
@@ -192,7 +181,7 @@ void EventLoop::Accept(Clock::time_point now) {
     }
     std::string peer = AddressText(reinterpret_cast<const sockaddr*>(&address));
     std::string counted = peer == setting_.proxy ? "" : ClientKey(peer);
-    if (!counts_.Take(counted)) {
+    if (!shares_.counts.Take(counted)) {
       close(socket);
       continue;
     }
@@ -205,7 +194,7 @@ void EventLoop::Accept(Clock::time_point now) {
     connection.counted = std::move(counted);
     connection.active = connection.since = now;
     connection.member.socket = socket;
-    crowd_.Join(connection.member);
+    shares_.crowd.Join(connection.member);
     epoll_event event{.events = connection.watched, .data = {.ptr = &connection}};
     if (epoll_ctl(epoll_, EPOLL_CTL_ADD, socket, &event) != 0) {
       Close(connection);
@@ -231,28 +220,54 @@ void EventLoop::Serve(Connection& connection, std::uint32_t events, Clock::time_
   if (!ReadInput(connection)) return Close(connection);
   Touch(connection, now);
   if (connection.isDraining) {
-    if (connection.drained > kMostDrained) Close(connection);
+    if (connection.hasEnded) Close(connection);
+    if (connection.drained > kMostDrained) Abort(connection);
     return;
   }
   AnswerRequests(connection, now);
 }
 
-// False once the client has closed its end, or the connection has failed.
+// Reads what has come, as far as the input has room. False once the connection has failed.
 bool EventLoop::ReadInput(Connection& connection) {
   for (;;) {
-    const std::size_t room = connection.isDraining ? scratch_->size() : kMostInput + 1 - connection.input.size();
-    if (room == 0) return true;
-    const ssize_t size = recv(connection.socket, scratch_->data(), std::min(room, scratch_->size()), 0);
-    if (size == 0) return false;
-    if (size < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+    std::string& input = connection.input;
+    const bool isFull = input.capacity() < kOwnInputBytes || input.size() == input.capacity();
+    if (!connection.isDraining && isFull && !GrowInput(connection)) return true;
+    const std::size_t room = connection.isDraining ? scratch_->size() : input.capacity() - input.size();
+    const std::size_t asked = std::min(room, scratch_->size());
+    const ssize_t size = recv(connection.socket, scratch_->data(), asked, 0);
+    if (size == 0) connection.hasEnded = true;
+    if (size <= 0) return size == 0 || errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
     if (connection.isDraining) {
       connection.drained += static_cast<std::size_t>(size);
+      if (connection.drained > kMostDrained) return true;
     } else {
-      connection.input.append(scratch_->data(), static_cast<std::size_t>(size));
+      input.append(scratch_->data(), static_cast<std::size_t>(size));
     }
-    const bool isFull = connection.input.size() > kMostInput || connection.drained > kMostDrained;
-    if (static_cast<std::size_t>(size) < std::min(room, scratch_->size()) || isFull) return true;
+    if (static_cast<std::size_t>(size) < asked) return true;
   }
+}
+
+// Doubles the input's room, from its own share up to the most that a request may take, with what is beyond its own
+// share taken from the budget. False when it may not grow.
+bool EventLoop::GrowInput(Connection& connection) {
+  std::string& input = connection.input;
+  const std::size_t room = input.capacity() < kOwnInputBytes ? 0 : input.capacity();
+  const std::size_t grown = room == 0 ? kOwnInputBytes : std::min(2 * room, kMostInputBytes);
+  if (grown <= room) return false;
+  const std::size_t charge = grown - kOwnInputBytes;
+  if (charge > connection.charged && !shares_.input.Take(charge - connection.charged)) {
+    connection.isOverBudget = true;
+    return false;
+  }
+  connection.charged = std::max(charge, connection.charged);
+  input.reserve(grown);
+  return true;
+}
+
+void EventLoop::ReleaseInput(Connection& connection) {
+  std::string().swap(connection.input);
+  shares_.input.Give(std::exchange(connection.charged, 0));
 }
 
 // Answers each request that has come whole, in turn, until one is incomplete or its answer waits for the client.
@@ -261,44 +276,61 @@ void EventLoop::AnswerRequests(Connection& connection, Clock::time_point now) {
     RequestReader& reader = connection.reader;
     const RequestReader::Outcome outcome = reader.Read(connection.input);
     if (outcome == RequestReader::Outcome::kIncomplete) {
-      if (reader.awaitsContinue() && !connection.hasContinued) {
-        connection.hasContinued = true;
-        send(connection.socket, kContinue, sizeof kContinue - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+      // What has not come whole by now never will.
+      if (connection.hasEnded) return Close(connection);
+      if (connection.isOverBudget) {
+        Refuse(connection, Busy());
+      } else {
+        if (reader.awaitsContinue() && !connection.hasContinued) {
+          connection.hasContinued = true;
+          send(connection.socket, kContinue, sizeof kContinue - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
+        if (connection.input.empty()) ReleaseInput(connection);
+        return;
       }
-      if (connection.input.empty()) std::string().swap(connection.input);
-      return;
-    }
-    crowd_.Answering(connection.member);
-    if (outcome == RequestReader::Outcome::kRefused) {
-      HttpResponse refusal{reader.refusedStatus()};
-      refusal.SetContent(reader.refusedReason(), "text/plain; charset=utf-8");
-      Answer(connection, std::move(refusal), true, false);
+    } else if (outcome == RequestReader::Outcome::kRefused) {
+      Refuse(connection, Refusal(reader.refusedStatus(), reader.refusedReason()));
     } else {
-      HttpRequest& request = reader.request();
-      const std::string forwarded = request.Header("x-forwarded-for");
-      // The address that counts is the last that the proxy forwarded, and only when the peer is that very proxy.
-      const bool isForwarded = !setting_.proxy.empty() && connection.peer == setting_.proxy && !forwarded.empty();
-      const std::string last = isForwarded ? AddressText(std::string(Trim(Split(forwarded, ',').back()))) : "";
-      request.client = ClientKey(last.empty() ? connection.peer : last);
-      connection.isLast = reader.isLast();
-      connection.isHead = request.method == "HEAD";
-      HttpRequest asked = std::move(request);
-      connection.input.erase(0, reader.size());
-      reader.Reset();
-      connection.hasContinued = false;
-      if (setting_.isSlow && setting_.isSlow(asked)) return AnswerLater(connection, std::move(asked));
-      Answer(connection, Answered(setting_.handler, asked), connection.isLast, connection.isHead);
+      TakeRequest(connection);
+      if (connection.awaiting != 0) return;
     }
     Write(connection, now);
   }
+}
+
+// The connection ends with the refusal.
+void EventLoop::Refuse(Connection& connection, HttpResponse refusal) {
+  shares_.crowd.Answering(connection.member);
+  Answer(connection, std::move(refusal), true, false);
+}
+
+void EventLoop::TakeRequest(Connection& connection) {
+  shares_.crowd.Answering(connection.member);
+  RequestReader& reader = connection.reader;
+  HttpRequest& request = reader.request();
+  const std::string forwarded = request.Header("x-forwarded-for");
+  // The address that counts is the last that the proxy forwarded, and only when the peer is that very proxy.
+  const bool isForwarded = !setting_.proxy.empty() && connection.peer == setting_.proxy && !forwarded.empty();
+  const std::string last = isForwarded ? AddressText(std::string(Trim(Split(forwarded, ',').back()))) : "";
+  request.client = ClientKey(last.empty() ? connection.peer : last);
+  connection.isLast = reader.isLast();
+  connection.isHead = request.method == "HEAD";
+  HttpRequest asked = std::move(request);
+  connection.input.erase(0, reader.size());
+  if (connection.input.empty()) ReleaseInput(connection);
+  reader.Reset();
+  connection.hasContinued = false;
+  if (setting_.isSlow && setting_.isSlow(asked)) return AnswerLater(connection, std::move(asked));
+  Answer(connection, Answered(setting_.handler, asked), connection.isLast, connection.isHead);
 }
 
 void EventLoop::AnswerLater(Connection& connection, HttpRequest request) {
   connection.awaiting = ++lastAwaiting_;
   awaiting_[connection.awaiting] = &connection;
   Watch(connection, 0);
-  setting_.workers->Give([this, number = connection.awaiting, request = std::move(request)] {
-    HttpResponse response = Answered(setting_.handler, request);
+  const std::string client = request.client;
+  setting_.workers->Give(client, [this, number = connection.awaiting, request = std::move(request)](bool isTaken) {
+    HttpResponse response = isTaken ? Answered(setting_.handler, request) : Busy();
     {
       const std::scoped_lock lock(answersMutex_);
       answers_.emplace_back(number, std::move(response));
@@ -379,16 +411,22 @@ bool EventLoop::Write(Connection& connection, Clock::time_point now) {
   connection.shared.reset();
   connection.file.reset();
   connection.since = now;
-  crowd_.Answered(connection.member);
+  shares_.crowd.Answered(connection.member);
   if (connection.isLast && !connection.isDraining) {
     shutdown(connection.socket, SHUT_WR);
     connection.isDraining = true;
     // All that the client asked for is sent, so the connection no longer counts as its own.
-    counts_.Give(std::exchange(connection.counted, ""));
-    std::string().swap(connection.input);
+    shares_.counts.Give(std::exchange(connection.counted, ""));
+    ReleaseInput(connection);
     connection.reader.Reset();
   }
-  Watch(connection, EPOLLIN);
+  // A client that has ended its side has nothing more to send, and has been sent all that it asked for.
+  if (connection.isDraining && connection.hasEnded) {
+    Close(connection);
+    return false;
+  }
+  // Otherwise only what it sent before its end is left to answer.
+  Watch(connection, connection.hasEnded ? 0 : EPOLLIN);
   return true;
 }
 
@@ -412,19 +450,31 @@ void EventLoop::Sweep(Clock::time_point now) {
     if (connection.awaiting != 0) continue;
     const bool isLate =
         !connection.isWriting() && connection.since < (connection.isDraining ? now - kLongestDrain : late);
+    if (connection.isDraining && isLate) Abort(connection);
     if (connection.active < idle || isLate) Close(connection);
   }
   closed_.clear();
 }
 
+// Ends a connection whose client still sends after its answer: had it a goodbye in place of a reset, a client that
+// has filled the window would wait for it to open until the server's side timed out, a minute or more.
+void EventLoop::Abort(Connection& connection) {
+  if (connection.socket < 0) return;
+  const linger now{.l_onoff = 1, .l_linger = 0};
+  setsockopt(connection.socket, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+  Close(connection);
+}
+
+// The connection leaves the crowd as its socket closes, under the crowd's lock, so that no other loop can shut down
+// its number once the kernel has given it to a newcomer.
 void EventLoop::Close(Connection& connection) {
   if (connection.socket < 0) return;
   epoll_ctl(epoll_, EPOLL_CTL_DEL, connection.socket, nullptr);
-  close(connection.socket);
-  if (connection.awaiting != 0) awaiting_.erase(connection.awaiting);
+  shares_.crowd.Leave(connection.member);
   connection.socket = -1;
-  counts_.Give(connection.counted);
-  crowd_.Leave(connection.member);
+  if (connection.awaiting != 0) awaiting_.erase(connection.awaiting);
+  shares_.counts.Give(connection.counted);
+  ReleaseInput(connection);
   closed_.splice(closed_.end(), open_, connection.place);
 }
 

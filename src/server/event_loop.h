@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <chrono>
 #include <list>
 #include <memory>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include "server/address_counts.h"
+#include "server/byte_budget.h"
+#include "server/crowd.h"
 #include "server/http_exchange.h"
 #include "server/request_reader.h"
 #include "server/server_limits.h"
@@ -31,52 +34,29 @@ struct LoopSetting {
   int listeningSocket = -1;
 };
 
-// The connections of all the loops of one listener, up to a limit. Those waiting for a request, or for the rest of
-// one, are ranked by when each opened or last sent a whole answer: the first has been idle longest, whether it sends
-// nothing or trickles a request that never ends. Those being answered come after them all. Safe from any thread.
-class Crowd {
- public:
-  using Clock = std::chrono::steady_clock;
-  // However many come at once, a newcomer has this long to send its request before it may make room for another;
-  // until then the crowd may grow by an eighth beyond its limit.
-  static constexpr auto kGrace = std::chrono::milliseconds(200);
-  static constexpr std::size_t kLeeway = 8;
-
-  struct Member {
-    int socket = -1;
-    Clock::time_point since;
-    // The list that it is in, if any.
-    std::list<Member*>* list = nullptr;
-    std::list<Member*>::iterator place;
-  };
-
-  explicit Crowd(std::size_t most) : most_(most) {}
-
-  // Counts a connection in, last. When the crowd is whole, it shuts down the member that has been idle longest, whose
-  // own loop then closes it.
-  void Join(Member& member);
-  // Once its request has come whole.
-  void Answering(Member& member);
-  // Once it has sent the whole answer.
-  void Answered(Member& member);
-  // Before its socket closes.
-  void Leave(Member& member);
-
- private:
-  void MoveTo(std::list<Member*>& list, Member& member);
-
-  const std::size_t most_;
-  std::mutex mutex_;
-  std::list<Member*> waiting_;
-  std::list<Member*> answering_;
+// What the loops of a listener share of the machine: its connections, each address's share of them, and the bytes of
+// requests that are on their way in.
+struct LoopShares {
+  AddressCounts& counts;
+  Crowd& crowd;
+  ByteBudget& input;
 };
 
 // One thread's connections on an epoll of its own: it takes new ones from the shared listening socket, reads their
 // requests, answers them and sends the answers, and closes each that is too slow. When the crowd is whole, a newcomer
-// takes the place of the connection that has been idle longest, on whichever loop that is.
+// takes the place of the connection that has been idle longest, on whichever loop that is. Nothing on the loop waits:
+// a reset or a shutdown in the middle of an answer closes that connection alone, and an answer that may wait for the
+// disk is made on the workers.
 class EventLoop {
  public:
-  EventLoop(const LoopSetting& setting, AddressCounts& counts, Crowd& crowd);
+  // Each connection holds this much of a request of its own; a longer one takes the rest from the shared budget.
+  static constexpr std::size_t kOwnInputBytes = 4 << 10;
+  // A request that fills it is whole or refused.
+  static constexpr std::size_t kMostInputBytes = RequestReader::kMostHeadBytes + RequestReader::kMostBodyBytes;
+  // The room doubles as it grows, to the most exactly.
+  static_assert(std::has_single_bit(kMostInputBytes / kOwnInputBytes) && kMostInputBytes % kOwnInputBytes == 0);
+
+  EventLoop(const LoopSetting& setting, const LoopShares& shares);
   EventLoop(const EventLoop&) = delete;
   ~EventLoop();
 
@@ -92,7 +72,11 @@ class EventLoop {
   void Accept(Clock::time_point now);
   void Serve(Connection& connection, std::uint32_t events, Clock::time_point now);
   bool ReadInput(Connection& connection);
+  bool GrowInput(Connection& connection);
+  void ReleaseInput(Connection& connection);
   void AnswerRequests(Connection& connection, Clock::time_point now);
+  void Refuse(Connection& connection, HttpResponse refusal);
+  void TakeRequest(Connection& connection);
   // Hands the request to the workers, whose answer comes back by TakeAnswers().
   void AnswerLater(Connection& connection, HttpRequest request);
   void TakeAnswers(Clock::time_point now);
@@ -101,11 +85,11 @@ class EventLoop {
   void Watch(Connection& connection, std::uint32_t events);
   void Touch(Connection& connection, Clock::time_point now);
   void Sweep(Clock::time_point now);
+  void Abort(Connection& connection);
   void Close(Connection& connection);
 
   const LoopSetting setting_;
-  AddressCounts& counts_;
-  Crowd& crowd_;
+  const LoopShares shares_;
   int epoll_ = -1;
   // Rung to stop, or when the workers have answers.
   int wake_ = -1;

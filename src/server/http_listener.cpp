@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "server/client_address.h"
+#include "server/crowd.h"
 #include "server/event_loop.h"
 #include "server/workers.h"
 
@@ -15,8 +16,11 @@ namespace bw {
 namespace {
 
 constexpr unsigned kLoops = 4;
-// For the answers that write: as many as can wait for the disk at once, one writing and the others checking.
+// For the answers that read or write the lists: as many as can wait for the disk at once, one writing and the others
+// reading.
 constexpr unsigned kWorkers = 4;
+// Requests that wait for a worker, each of 50 KiB at the most. Beyond them, a client is told to come back.
+constexpr std::size_t kMostWaiting = 256;
 // Files that are not connections: the database, its journal, the loops' own, and a few to spare.
 constexpr long kFilesBesideConnections = 64;
 
@@ -77,7 +81,8 @@ HttpListener::HttpListener(const ServerLimits& limits, const std::string& proxy,
       proxy_(AddressText(proxy)),
       handler_(std::move(handler)),
       isSlow_(std::move(isSlow)),
-      counts_(limits.connectionsPerAddress) {
+      counts_(limits.connectionsPerAddress),
+      input_(kSharedInputBytes) {
   if (!proxy.empty() && proxy_.empty()) throw std::runtime_error("the proxy must be an address, not " + proxy);
 }
 
@@ -93,9 +98,11 @@ std::string HttpListener::Listen(const std::string& host, int port) {
   socket_ = BoundSocket(host, port);
   if (socket_ < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
   crowd_ = std::make_unique<Crowd>(static_cast<std::size_t>(MostConnections(limits_, OpenFileLimit())));
-  workers_ = std::make_unique<Workers>(kWorkers);
+  workers_ = std::make_unique<Workers>(kWorkers, kMostWaiting);
   const LoopSetting setting{limits_, handler_, isSlow_, workers_.get(), proxy_, socket_};
-  for (unsigned i = 0; i < kLoops; ++i) loops_.push_back(std::make_unique<EventLoop>(setting, counts_, *crowd_));
+  for (unsigned i = 0; i < kLoops; ++i) {
+    loops_.push_back(std::make_unique<EventLoop>(setting, LoopShares{counts_, *crowd_, input_}));
+  }
   const bool isIPv6 = host.find(':') != std::string::npos;
   return fmt::format("http://{}:{}", isIPv6 ? '[' + host + ']' : host, PortOf(socket_));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "server/address_counts.h"
+#include "server/byte_budget.h"
 #include "server/http_exchange.h"
 #include "server/server_limits.h"
 
@@ -19,6 +20,10 @@ class Workers;
 // and stops at once and holds its port alone.
 class HttpListener {
  public:
+  // What all the connections hold of requests beyond their own shares, which only heads far heavier than the game's
+  // need.
+  static constexpr std::size_t kSharedInputBytes = 16 << 20;
+
   // Forwarded addresses are believed only from `proxy`, an address; empty for none. The requests that `isSlow` picks
   // are answered on threads of their own, and the others on the loop that read them.
   HttpListener(const ServerLimits& limits, const std::string& proxy, HttpHandler handler, SlownessTest isSlow = {});
@@ -34,6 +39,7 @@ class HttpListener {
   const SlownessTest isSlow_;
   AddressCounts counts_;
   std::unique_ptr<Crowd> crowd_;
+  ByteBudget input_;
   std::unique_ptr<Workers> workers_;
   int socket_ = -1;
   std::vector<std::unique_ptr<EventLoop>> loops_;

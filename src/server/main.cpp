@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -38,6 +39,28 @@ void AddLimitOptions(CLI::App& app, bw::ServerLimits& limits) {
       "New IDs that one address can have a minute, after those");
 }
 
+constexpr timespec kFreeMemoryCheck{.tv_sec = 0, .tv_nsec = 500'000'000};
+
+// What the allocator keeps free once a crowd has gone, which it hands back to the system only at the top of each
+// arena; most of it lies between the connections that stay.
+class FreeMemory {
+ public:
+  void HandBack() {
+    const std::size_t free = mallinfo2().fordblks;
+    if (free <= handedBack_ + kKept) {
+      handedBack_ = std::min(free, handedBack_);
+      return;
+    }
+    malloc_trim(0);
+    handedBack_ = free;
+  }
+
+ private:
+  static constexpr std::size_t kKept = 4 << 20;
+  // What it was free when last handed back, or less since.
+  std::size_t handedBack_ = 0;
+};
+
 void ServeUntilStopped(const bw::ScoreServerOptions& options) {
   // Blocked before any thread starts, so that these signals arrive here and nowhere else.
   sigset_t stops;
@@ -53,8 +76,7 @@ void ServeUntilStopped(const bw::ScoreServerOptions& options) {
   server.OpenDatabase();
   fmt::print("Listening on {}\n", server.address());
   std::fflush(stdout);
-  int received = 0;
-  sigwait(&stops, &received);
+  for (FreeMemory free; sigtimedwait(&stops, nullptr, &kFreeMemoryCheck) < 0;) free.HandBack();
 }
 
 }  // namespace

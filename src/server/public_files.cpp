@@ -52,10 +52,11 @@ std::optional<fs::path> Inside(const fs::path& root, const std::string& path) {
 }
 
 // Sent from its descriptor, so that however many clients are slow to read it, none holds a copy. A file that changes
-// changes its time, and a file that is replaced its number, so those tell its version without a read.
+// changes its time, and a file that is replaced its number, so those tell its version without a read. Opened without
+// waiting, so that a pipe or a device, which is refused, holds up no one.
 std::optional<std::string> OpenInside(const fs::path& root, const std::string& path, HttpResponse& response) {
   const std::optional<fs::path> file = Inside(root, path);
-  const int descriptor = file ? open(file->c_str(), O_RDONLY | O_CLOEXEC) : -1;
+  const int descriptor = file ? open(file->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY) : -1;
   if (descriptor < 0 && errno == EMFILE) {
     response.status = 503;
     return std::nullopt;

@@ -15,7 +15,8 @@ class RequestReader {
  public:
   static constexpr std::size_t kLongestLine = 8 << 10;
   static constexpr std::size_t kMostHeaders = 100;
-  static constexpr std::size_t kMostHeadBytes = 64 << 10;
+  // The game's heads are under 1 KiB, and a proxy adds a few hundred bytes to them.
+  static constexpr std::size_t kMostHeadBytes = 16 << 10;
   static constexpr std::size_t kMostBodyBytes = 16 << 10;
 
   enum class Outcome { kIncomplete, kComplete, kRefused };

@@ -68,7 +68,7 @@ class ScoreBook {
   std::filesystem::path file_;
   std::recursive_mutex mutex_;
   std::optional<Database> database_;
-  // As many as the listener has threads, each taken by the threads in turn.
+  // One for each of the listener's workers, which read the lists; any other threads take them in turn.
   std::array<Reader, 4> readers_;
   std::atomic<unsigned> nextReader_ = 0;
 };

@@ -162,9 +162,8 @@ void AddScoreRoutes(Routes& routes, ScoreBook& book, const ServerLimits& limits,
   const auto listed = [&book, copies = std::make_shared<ListCopies>()](auto page) {
     return [page, &book, copies](auto&&... arguments) { return page(book, *copies, arguments...); };
   };
-  routes.Get("/time.php", Serve([clock](auto&) { return Plain(clock().ToServerTime()); }));
-  routes.GetWriting("/id/getID.php",
-                    NewIDs(book, std::make_shared<IDBudget>(limits.idBurst, limits.idsPerMinute, clock)));
+  routes.GetAtOnce("/time.php", Serve([clock](auto&) { return Plain(clock().ToServerTime()); }));
+  routes.Get("/id/getID.php", NewIDs(book, std::make_shared<IDBudget>(limits.idBurst, limits.idsPerMinute, clock)));
   routes.Get("/Brasswick/Daily/getDailyScoresWithReplay.php", Serve(listed(DailyList)));
   routes.Get("/Brasswick/Daily/getUserScore.php", Serve(bound(OwnDailyScore)));
   routes.Post("/Brasswick/Daily/uploadDailyScoreWithReplay.php", Serve(today(listed(UploadDaily))));

@@ -21,8 +21,8 @@ ScoreServer::ScoreServer(const ScoreServerOptions& options) : parts_(new Parts{S
   const auto answer = [routes = &parts_->routes](const HttpRequest& request, HttpResponse& response) {
     routes->Answer(request, response);
   };
-  const auto writes = [routes = &parts_->routes](const HttpRequest& request) { return routes->Writes(request); };
-  address_ = parts_->listener.emplace(options.limits, options.proxy, answer, writes).Listen(options.host, options.port);
+  const auto waits = [routes = &parts_->routes](const HttpRequest& request) { return routes->Waits(request); };
+  address_ = parts_->listener.emplace(options.limits, options.proxy, answer, waits).Listen(options.host, options.port);
 }
 
 ScoreServer::~ScoreServer() = default;

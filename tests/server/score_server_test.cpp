@@ -218,10 +218,10 @@ TEST_F(ScoreServerTest, RefusesAnOversizedHeadAndClosesTheConnection) {
   const std::vector<std::tuple<std::string, std::string, std::string>> cases{
       {"the most headers", request("/time.php", 99, 10), "HTTP/1.1 200"},
       {"the longest header", request("/time.php", 1, 8000), "HTTP/1.1 200"},
-      {"the longest head", request("/time.php", 8, 7900), "HTTP/1.1 200"},
+      {"the longest head", request("/time.php", 2, 7900), "HTTP/1.1 200"},
       {"too many headers", request("/time.php", 100, 10), "HTTP/1.1 431"},
       {"a header too long", request("/time.php", 1, 9000), "HTTP/1.1 431"},
-      {"a head too long", request("/time.php", 9, 7900), "HTTP/1.1 431"},
+      {"a head too long", request("/time.php", 3, 7900), "HTTP/1.1 431"},
       {"far too long a head", request("/time.php", 100, 7900), "HTTP/1.1 431"},
       {"a first line too long", request("/time.php?" + std::string(9000, 'a'), 0, 0), "HTTP/1.1 414"},
       {"far too long a first line", request("/" + std::string(1 << 20, 'a'), 0, 0), "HTTP/1.1 414"}};
