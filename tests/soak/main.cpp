@@ -80,7 +80,12 @@ void AwaitOne(const Trial& trial, std::list<Job>& jobs, Tally& tally) {
   int status = 0;
   const pid_t pid = wait(&status);
   const auto job = std::ranges::find(jobs, pid, [](const Job& each) { return each.child.pid(); });
-  while (const auto line = job->child.Receive()) tally[line->substr(line->find(' ') + 1)] += std::stoi(*line);
+  while (const auto line = job->child.Receive()) {
+    const std::string name = line->substr(line->find(' ') + 1);
+    const int count = std::stoi(*line);
+    int& told = tally[name];
+    told = name.ends_with(kAtWorst) ? std::max(told, count) : told + count;
+  }
   if (status != 0) {
     ++tally["FAILED"];
     ShowFailure(trial, *job, status);

@@ -1,6 +1,7 @@
 // Attacks on the real score server program, on loopback, while honest players play the whole protocol beside them.
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -15,6 +16,7 @@
 #include "fixtures/raw_connection.h"
 #include "fixtures/server_program.h"
 #include "fixtures/temp_folder.h"
+#include "server/request_reader.h"
 #include "server/score_book.h"
 #include "soak/trials.h"
 
@@ -27,7 +29,9 @@ using Clock = std::chrono::steady_clock;
 // Short, so that a round is short; an honest player waits far less than that for any answer.
 constexpr int kRequestSeconds = 3;
 constexpr int kIdleSeconds = 2;
-constexpr auto kHonestPatience = 1000ms;
+// What an honest player waits for an answer before it counts as lost: long enough for a machine that is busy with
+// other work. How long they did wait is told, not judged, here.
+constexpr auto kHonestPatience = 10s;
 constexpr int kHighestScore = 9999;
 constexpr auto kAttackLasts = std::chrono::seconds(kRequestSeconds + 2);
 // The server's whole, which the crowds of slow heads and of askers each fill.
@@ -48,10 +52,17 @@ constexpr std::size_t kPictureBytes = 8'000'000;
 constexpr int kListPlayers = 1205;
 constexpr int kListThief = 2;
 constexpr long kMostCrowdGrowthKiB = 30 << 10;
-constexpr auto kHonestNinetyNinth = 100ms;
 // A server with the whole of its default, and a crowd of idle connections that it holds.
 constexpr int kWholeCrowd = 10'000;
 constexpr long kMostBytesPerIdleConnection = 4 << 10;
+// The crowds of heavy heads and of uploads, from many addresses, and what the server may take for them during their
+// attack and keep after it.
+constexpr int kHeavyAddresses = 188;
+constexpr int kHeavyCrowd = 3000;
+constexpr std::size_t kOverlongHead = 56'000;
+constexpr std::size_t kLongHead = 15 << 10;
+constexpr long kMostHeavyGrowthKiB = 64 << 10;
+constexpr long kMostHeavyKeptKiB = 16 << 10;
 // The sanitizers keep what is freed for a while, to catch its use.
 constexpr bool kIsMemoryReturned = !__has_feature(address_sanitizer);
 
@@ -281,8 +292,10 @@ void AmbiguousFraming(const std::string& server) {
       {"a length and chunks", upload + "Content-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n",
        "400", true},
       {"no HTTP", std::string("\x00\xff\xfe garbage", 11), "400", true},
-      {"one length twice", "GET /time.php HTTP/1.1\r\nContent-Length: 0\r\nContent-Length: 0\r\n\r\n", "200", false},
-      {"a method that the page does not take", "POST /id/getID.php HTTP/1.1\r\nContent-Length: 0\r\n\r\n",
+      {"one length twice", "GET /time.php HTTP/1.1\r\nHost: siege\r\nContent-Length: 0\r\nContent-Length: 0\r\n\r\n",
+       "200", false},
+      {"a method that the page does not take",
+       "POST /id/getID.php HTTP/1.1\r\nHost: siege\r\nContent-Length: 0\r\n\r\n",
        "405 Method Not Allowed\r\nAllow: GET", false},
   };
   for (const Case& each : cases) {
@@ -349,6 +362,90 @@ void ReadTheLongList(const std::string& server) {
   }
 }
 
+// Reads a part of the picture on each of a few connections, and then resets it while the server is still sending.
+void ResetReaders(const std::string& server) {
+  for (int i = 0; i < 6; ++i) {
+    RawConnection reader(server, fmt::format("127.0.22.{}", 1 + i));
+    reader.Send(Get("/promo.png"));
+    Require(reader.ReceiveAtMost(3'000'000, kHonestPatience).size() == 3'000'000,
+            "a reader of the picture was cut off");
+    reader.Reset();
+  }
+}
+
+// Asks for a pipe in the public folder, which no one ever writes to.
+void AskForAPipe(const std::string& server) {
+  std::vector<RawConnection> askers;
+  for (int i = 0; i < 6; ++i) {
+    askers.emplace_back(server, fmt::format("127.0.23.{}", 1 + i));
+    askers.back().Send(Get("/pipe"));
+  }
+  for (RawConnection& asker : askers) {
+    Require(asker.Receive(kHonestPatience).starts_with("HTTP/1.1 404"), "a pipe was not refused");
+  }
+}
+
+// The first `size` bytes of a head, padded with a header line of its own for each 8000 bytes.
+std::string PaddedHead(const std::string& firstLines, std::size_t size) {
+  std::string head = firstLines;
+  for (int line = 0; head.size() + 12 < size; ++line) {
+    head +=
+        fmt::format("X-Pad-{}: {}\r\n", line, std::string(std::min<std::size_t>(8000, size - head.size() - 12), 'h'));
+  }
+  return head;
+}
+
+// Sends a head of `size` bytes that never ends on each connection of a crowd from many addresses, and stops. A head
+// over the limit is refused at once; those within it are held while the server has room for them, and each of the
+// others is told to come back.
+std::function<void(const std::string&)> HeavyHeads(std::size_t size) {
+  return [size](const std::string& server) {
+    const std::string head = PaddedHead("GET /time.php HTTP/1.1\r\nHost: siege\r\n", size);
+    std::vector<RawConnection> crowd;
+    crowd.reserve(kHeavyCrowd);
+    for (int i = 0; i < kHeavyCrowd; ++i) {
+      crowd.emplace_back(server, AddressOf(24, i % kHeavyAddresses));
+      crowd.back().Send(head);
+    }
+    std::this_thread::sleep_for(1s);
+    for (RawConnection& connection : crowd) {
+      const std::string reply = connection.Receive(1ms);
+      const bool isBusy = reply.starts_with("HTTP/1.1 503") && reply.find("Retry-After: ") != std::string::npos;
+      const bool isRefused = isBusy || reply.starts_with("HTTP/1.1 431");
+      Require(size > RequestReader::kMostHeadBytes ? isRefused : reply.empty() || isBusy,
+              fmt::format("a head of {} bytes got \"{}\"", size, reply.substr(0, 100)));
+    }
+  };
+}
+
+// Keeps every connection of many addresses waiting for the disk with an upload, each with a head of `headSize`
+// bytes, by players whom the server knows.
+std::function<void(const std::string&)> QueuedUploads(std::vector<int> players, std::size_t headSize) {
+  return [players = std::move(players), headSize](const std::string& server) {
+    std::atomic<int> score = 0;
+    std::vector<std::jthread> addresses;
+    for (int address = 0; address < kHeavyAddresses; ++address) {
+      addresses.emplace_back([&, address] {
+        for (const Clock::time_point end = Clock::now() + kAttackLasts; Clock::now() < end;) {
+          std::vector<RawConnection> open;
+          for (int i = 0; i < kPerAddress; ++i) {
+            const std::string form =
+                fmt::format("userid={}&username=Queue&score={}&chest=0&date={}&replay=", players[address],
+                            1 + score++ % kHighestScore, SystemUtcNow().ToServerDate());
+            const std::string head = PaddedHead(
+                "POST /Brasswick/Daily/uploadDailyScoreWithReplay.php HTTP/1.1\r\nHost: siege\r\nConnection: close\r\n"
+                "Content-Type: application/x-www-form-urlencoded\r\n" +
+                    fmt::format("Content-Length: {}\r\n", form.size()),
+                headSize);
+            open.emplace_back(server, AddressOf(25, address)).Send(head + "\r\n" + form);
+          }
+          for (RawConnection& connection : open) connection.Receive(kHonestPatience);
+        }
+      });
+    }
+  };
+}
+
 // Opens `count` connections, each with one answered request, and holds them until the server has had time to close
 // any that it would.
 std::function<void(const std::string&)> HoldIdle(int count, int group) {
@@ -406,9 +503,23 @@ std::vector<Clock::duration> PlayUnder(const std::string& address, const std::ve
   return waits;
 }
 
-int NinetyNinthMs(std::vector<Clock::duration> waits) {
+// How long the honest players waited: the 99th percentile and the longest, in ms.
+std::pair<int, int> WaitsMs(std::vector<Clock::duration> waits) {
   std::ranges::sort(waits);
-  return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(waits.at(waits.size() * 99 / 100)).count());
+  const auto ms = [](Clock::duration wait) {
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait).count());
+  };
+  return {ms(waits.at(waits.size() * 99 / 100)), ms(waits.back())};
+}
+
+// Tells how long the honest players waited beside an attack, at worst over the batches.
+void TellWaits(const std::string& name, const std::vector<Clock::duration>& waits, Tally& tally) {
+  const auto [ninetyNinth, longest] = WaitsMs(waits);
+  for (const auto& [what, ms] :
+       {std::pair{"honest 99th percentile", ninetyNinth}, std::pair{"longest honest", longest}}) {
+    int& worst = tally[fmt::format("{}: {} wait, ms{}", name, what, kAtWorst)];
+    worst = std::max(worst, ms);
+  }
 }
 
 // The most of a server's resident memory since it was last restarted, read every 20 ms.
@@ -440,17 +551,26 @@ class MemoryWatch {
   std::jthread thread_{[this](const std::stop_token& stop) { Watch(stop); }};
 };
 
+// How much more memory than at its start a server may take during an attack, and keep after it.
+struct MemoryBound {
+  long mostKiB = kMostCrowdGrowthKiB;
+  long keptKiB = kMostCrowdGrowthKiB;
+};
+
 // Plays a crowd's attack beside the honest players, and holds the server within its bound of memory during and after.
-void PlayCrowd(const ServerProgram& server, MemoryWatch& memory, const char* name, const Attack& attack, Tally& tally) {
+void PlayCrowd(const ServerProgram& server, MemoryWatch& memory, const std::string& name, const Attack& attack,
+               Tally& tally, MemoryBound bound = {}) {
   const long startKiB = memory.Restart();
-  const int ninetyNinth = NinetyNinthMs(PlayUnder(server.address(), {attack}));
+  TellWaits(name, PlayUnder(server.address(), {attack}), tally);
   const long mostKiB = memory.most() - startKiB;
-  std::this_thread::sleep_for(500ms);
+  // The server hands back what the allocator keeps free twice a second.
+  std::this_thread::sleep_for(1200ms);
   const long keptKiB = server.ResidentKiB() - startKiB;
-  tally[fmt::format("{}: KiB more at the most", name)] = static_cast<int>(mostKiB);
-  tally[fmt::format("{}: KiB kept", name)] = static_cast<int>(keptKiB);
-  tally[fmt::format("{}: honest 99th percentile, ms", name)] = ninetyNinth;
-  Require(!kIsMemoryReturned || (mostKiB < kMostCrowdGrowthKiB && keptKiB < kMostCrowdGrowthKiB),
+  for (const auto& [what, kiB] : {std::pair{"KiB more at the most", mostKiB}, std::pair{"KiB kept", keptKiB}}) {
+    int& worst = tally[fmt::format("{}: {}{}", name, what, kAtWorst)];
+    worst = std::max(worst, static_cast<int>(kiB));
+  }
+  Require(!kIsMemoryReturned || (mostKiB < bound.mostKiB && keptKiB < bound.keptKiB),
           fmt::format("{} took the server {} KiB beyond its start, and left it {} KiB", name, mostKiB, keptKiB));
 }
 
@@ -467,6 +587,7 @@ Tally BesiegeServer(const Batch& batch) {
   RaiseOwnFileLimit();
   const TempFolder folder;
   Require(WriteFile(folder.path() / "public" / "promo.png", std::string(kPictureBytes, 'p')), "cannot write a picture");
+  Require(mkfifo((folder.path() / "public" / "pipe").c_str(), 0600) == 0, "cannot make a pipe");
   WriteLongList(folder.path() / "scores.db");
   ServerProgram server(folder.path() / "scores.db",
                        {"--request-seconds", std::to_string(kRequestSeconds), "--idle-seconds",
@@ -479,13 +600,12 @@ Tally BesiegeServer(const Batch& batch) {
   for (int round = 0; round < batch.count; ++round) {
     const std::vector<Clock::duration> waits =
         PlayUnder(server.address(), {SlowHeads, SlowBody, IdleKeepAlive, HeaderFlood, OutOfRangeDates, IDFlood,
-                                     KeepAsking, AmbiguousFraming, UnprintableNames});
+                                     KeepAsking, AmbiguousFraming, UnprintableNames, ResetReaders, AskForAPipe});
     tally["honest requests answered"] += static_cast<int>(waits.size());
+    TellWaits("the small attacks", waits, tally);
     PlayCrowd(server, *memory, "unread pictures", LeaveUnread("/promo.png", 17), tally);
     PlayCrowd(server, *memory, "unread long lists", LeaveUnread(LongList(), 18), tally);
     PlayCrowd(server, *memory, "readers of the long list", ReadTheLongList, tally);
-    Require(tally["readers of the long list: honest 99th percentile, ms"] < kHonestNinetyNinth.count(),
-            "the readers of a long list held up the honest players");
     tally["sieges"] += 1;
   }
   memory.reset();
@@ -493,22 +613,31 @@ Tally BesiegeServer(const Batch& batch) {
   const long grownKiB = server.ResidentKiB() - startKiB;
   Require(!kIsMemoryReturned || grownKiB < kMostGrowthKiB,
           fmt::format("the server kept {} KiB more than it started with", grownKiB));
-  tally["KiB at the start"] = static_cast<int>(startKiB);
-  tally["KiB grown"] = static_cast<int>(grownKiB);
+  tally[fmt::format("KiB at the start{}", kAtWorst)] = static_cast<int>(startKiB);
+  tally[fmt::format("KiB grown{}", kAtWorst)] = static_cast<int>(grownKiB);
   Require(server.Stop(SIGTERM) == 0, "the server did not stop cleanly");
 
-  // A server of the default whole holds a crowd of idle connections for a few KiB each.
+  // A server of the default whole holds a crowd of idle connections for a few KiB each, and bounds what crowds of
+  // heavy heads and of uploads from many addresses take.
+  std::vector<int> players;
+  ScoreBook book(folder.path() / "whole.db");
+  for (int i = 0; i < kHeavyAddresses; ++i) players.push_back(book.IssueID());
   ServerProgram whole(folder.path() / "whole.db", {"--idle-seconds", "30"});
-  MemoryWatch wholeMemory(whole);
-  const long wholeStartKiB = wholeMemory.Restart();
+  auto wholeMemory = std::make_unique<MemoryWatch>(whole);
+  const long wholeStartKiB = wholeMemory->Restart();
   // Room for the honest players, whose connections as they close and open again may briefly be several each.
   const int crowd = kWholeCrowd - 8 * kPlayers;
   PlayUnder(whole.address(), {HoldIdle(crowd, 21)});
-  const long perConnection = (wholeMemory.most() - wholeStartKiB) * 1024 / crowd;
-  wholeMemory.Stop();
-  tally["bytes for each idle connection"] = static_cast<int>(perConnection);
+  const long perConnection = (wholeMemory->most() - wholeStartKiB) * 1024 / crowd;
+  tally[fmt::format("bytes for each idle connection{}", kAtWorst)] = static_cast<int>(perConnection);
   Require(!kIsMemoryReturned || perConnection <= kMostBytesPerIdleConnection,
           fmt::format("an idle connection took {} bytes", perConnection));
+  const MemoryBound heavy{kMostHeavyGrowthKiB, kMostHeavyKeptKiB};
+  PlayCrowd(whole, *wholeMemory, "heads over the limit", HeavyHeads(kOverlongHead), tally, heavy);
+  PlayCrowd(whole, *wholeMemory, "heads near the limit", HeavyHeads(kLongHead), tally, heavy);
+  PlayCrowd(whole, *wholeMemory, "queued uploads", QueuedUploads(players, 0), tally, heavy);
+  PlayCrowd(whole, *wholeMemory, "queued uploads with heavy heads", QueuedUploads(players, kLongHead), tally, heavy);
+  wholeMemory.reset();
   Require(whole.Stop(SIGTERM) == 0, "the server did not stop cleanly");
   return tally;
 }

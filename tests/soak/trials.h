@@ -14,8 +14,10 @@ struct Batch {
   std::filesystem::path input;
 };
 
-// What a batch did, by name, so that a trial which never got anywhere shows.
+// What a batch did, by name, so that a trial which never got anywhere shows. The batches' counts add up, but for those
+// whose names end in kAtWorst, which are figures of each batch: of those the worst is told.
 using Tally = std::map<std::string, int>;
+inline constexpr char kAtWorst[] = " at worst";
 
 // A trial fails by throwing, by reporting a problem, or by crashing, hanging or leaking.
 Tally PlayHeists(const Batch& batch);
