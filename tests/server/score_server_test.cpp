@@ -235,6 +235,58 @@ TEST_F(ScoreServerTest, RefusesAnOversizedHeadAndClosesTheConnection) {
   }
 }
 
+// The rules of HTTP/1.1 that a client library keeps, and that only a raw request can break.
+TEST_F(ScoreServerTest, AsksForOneHostOfAnHttp11RequestAndTakesATargetInAbsoluteForm) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"GET /time.php HTTP/1.1\r\n", "400"},
+      {"GET /time.php HTTP/1.1\r\nHost: a\r\nHost: b\r\n", "400"},
+      {"GET /time.php HTTP/1.1\r\nHost: a\r\nHost: a\r\n", "400"},
+      {"GET /time.php HTTP/1.0\r\nHost: a\r\nHost: b\r\n", "400"},
+      {"GET /time.php HTTP/1.1\r\nHost: a b\r\n", "400"},
+      {"GET /time.php HTTP/1.1\r\nHost: someone@a\r\n", "400"},
+      {"GET /time.php HTTP/1.1\r\nHost: a/time.php\r\n", "400"},
+      {"GET /time.php HTTP/1.0\r\n", "200"},
+      {"GET /time.php HTTP/1.1\r\nHost:\r\n", "200"},
+      {"GET /time.php HTTP/1.1\r\nhost: [::1]:8080\r\n", "200"},
+      {"GET http://a/time.php HTTP/1.1\r\nHost: b\r\n", "200"},
+      {"GET HTTPS://A:443/time.php HTTP/1.1\r\nHost: a\r\n", "200"},
+      {"GET http://a/time.php HTTP/1.0\r\n", "200"},
+      {"GET http://a/time.php HTTP/1.1\r\n", "400"},
+      {"GET http:///time.php HTTP/1.1\r\nHost: a\r\n", "400"},
+      {"GET http://someone@a/time.php HTTP/1.1\r\nHost: a\r\n", "400"}};
+  for (const auto& [head, status] : cases) {
+    const std::string reply = Exchange(server.address(), head + "Connection: close\r\n\r\n");
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 " + status)) << testing::PrintToString(head);
+  }
+  // The query of an absolute target is read as that of a path.
+  EXPECT_THAT(Exchange(server.address(), fmt::format("GET http://a{} HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n",
+                                                     kContractList + std::string("1"))),
+              testing::EndsWith(kNoContractRows));
+}
+
+// A client of HTTP/1.0 knows no interim answer, and sends its body without waiting for one.
+TEST_F(ScoreServerTest, TellsOnlyAnHttp11ClientToContinue) {
+  const std::string body = EncodeFields({{"userid", client.NewID()},
+                                         {"username", "Wren"},
+                                         {"score", "5"},
+                                         {"chest", "1"},
+                                         {"date", "2026-3-7"},
+                                         {"replay", ""}});
+  for (const std::string version : {"HTTP/1.0", "HTTP/1.1"}) {
+    RawConnection connection(server.address());
+    connection.Send(
+        fmt::format("POST {} {}\r\nHost: a\r\nExpect: 100-continue\r\nContent-Length: {}\r\n"
+                    "Content-Type: application/x-www-form-urlencoded\r\nConnection: close\r\n\r\n",
+                    kDailyUpload, version, body.size()));
+    EXPECT_EQ(connection.Receive(std::chrono::milliseconds(300)),
+              version == "HTTP/1.1" ? "HTTP/1.1 100 Continue\r\n\r\n" : "")
+        << version;
+    connection.Send(body);
+    EXPECT_THAT(connection.Receive(), testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("ok")))
+        << version;
+  }
+}
+
 TEST(ScoreServerIDs, GivesEachAddressAFewAMinuteAndNoneForAHead) {
   const TempFolder folder;
   std::atomic<DateTime> now = DateTime(2026, 3, 7);
@@ -263,7 +315,8 @@ TEST(ScoreServerIDs, CountAForwardedAddressOnlyFromTheProxy) {
                             .proxy = "127.0.0.9"});
   const auto ask = [&](const std::string& from, const std::string& forwarded) {
     return Exchange(server.address(),
-                    "GET /id/getID.php HTTP/1.1\r\nConnection: close\r\nX-Forwarded-For: " + forwarded + "\r\n\r\n",
+                    "GET /id/getID.php HTTP/1.1\r\nHost: a\r\nConnection: close\r\nX-Forwarded-For: " + forwarded +
+                        "\r\n\r\n",
                     from)
         .substr(0, 12);
   };
@@ -301,8 +354,9 @@ TEST(ScoreServerConnections, CutsOffSlowClientsAndAnswersOthersMeanwhile) {
   int answered = 0;
   for (const char byte : trickle) {
     for (RawConnection& connection : slow) connection.Send(std::string(1, byte));
-    answered += Exchange(server.address(), "GET /time.php HTTP/1.1\r\nConnection: close\r\n\r\n", "127.0.3.1")
-                    .starts_with("HTTP/1.1 200");
+    answered +=
+        Exchange(server.address(), "GET /time.php HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n", "127.0.3.1")
+            .starts_with("HTTP/1.1 200");
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   EXPECT_EQ(answered, static_cast<int>(trickle.size()));
