@@ -10,11 +10,13 @@
 
 namespace bw {
 
-// Which page answers a request, by its method and its path. A HEAD is answered as a GET, without the body.
+// Which page answers a request, by its method and its path. A HEAD is answered as a GET, without the body. A request
+// that no page of its method serves is told the methods that its path is served with.
 class Routes {
  public:
   void Get(const std::string& path, HttpHandler page) { pages_[{"GET", path}] = std::move(page); }
-  // A GET whose answer writes, and so waits for the disk.
+  // A GET whose answer writes, and so waits for the disk. It answers no HEAD, which would write all the same and learn
+  // nothing of what was written.
   void GetWriting(const std::string& path, HttpHandler page) {
     Get(path, std::move(page));
     writing_.insert(path);
@@ -24,7 +26,7 @@ class Routes {
     pages_[{"POST", path}] = std::move(page);
     writing_.insert(path);
   }
-  // For a GET of any other path.
+  // For a GET or a HEAD of any other path.
   void Otherwise(HttpHandler page) { otherwise_ = std::move(page); }
 
   void Answer(const HttpRequest& request, HttpResponse& response) const;

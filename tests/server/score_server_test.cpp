@@ -287,6 +287,21 @@ TEST_F(ScoreServerTest, TellsOnlyAnHttp11ClientToContinue) {
   }
 }
 
+// A page is told the same methods whichever other method asks it.
+TEST_F(ScoreServerTest, AllowsTheSameMethodsOfAPageToEveryOtherMethod) {
+  const std::vector<std::tuple<std::string, std::string, std::string>> cases{{"HEAD", "/id/getID.php", "GET"},
+                                                                             {"POST", "/id/getID.php", "GET"},
+                                                                             {"POST", "/time.php", "GET, HEAD"},
+                                                                             {"GET", kDailyUpload, "POST"},
+                                                                             {"HEAD", kContractUpload, "POST"}};
+  for (const auto& [method, path, allowed] : cases) {
+    const std::string reply =
+        Exchange(server.address(), fmt::format("{} {} HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n", method, path));
+    EXPECT_THAT(reply, testing::AllOf(testing::StartsWith("HTTP/1.1 405"), HasSubstr("\r\nAllow: " + allowed + "\r\n")))
+        << method << ' ' << path;
+  }
+}
+
 TEST(ScoreServerIDs, GivesEachAddressAFewAMinuteAndNoneForAHead) {
   const TempFolder folder;
   std::atomic<DateTime> now = DateTime(2026, 3, 7);
