@@ -134,6 +134,10 @@ RequestReader::Outcome RequestReader::ReadHead(std::string_view head) {
       return Refuse(400, "the request's target has no proper host");
     target = (end < target.size() && target[end] == '/' ? "" : "/") + target.substr(end);
   }
+  // Any other target is a path, or "*" for the server itself. A fragment is the client's own, and never sent.
+  if ((!target.starts_with('/') && (target != "*" || request_.method != "OPTIONS")) ||
+      target.find('#') != std::string::npos)
+    return Refuse(400, "the request's target is malformed");
   const std::size_t query = target.find('?');
   request_.path = Decoded(target.substr(0, query), false);
   if (query != std::string::npos) ReadForm(target.substr(query + 1), request_.fields);
@@ -155,8 +159,8 @@ RequestReader::Outcome RequestReader::ReadHead(std::string_view head) {
   if (hosts > 1) return Refuse(400, "a request may have only one Host");
   if (hosts == 0 && isHttp11) return Refuse(400, "an HTTP/1.1 request must have a Host");
   if (!IsHost(request_.Header("host"))) return Refuse(400, "the Host is malformed");
-  const std::string connection = request_.Header("connection");
-  isLast_ = isHttp11 ? HasToken(connection, "close") : !HasToken(connection, "keep-alive");
+  // A client of HTTP/1.0 keeps its connection only when the answer says that it stays open, which ours never do.
+  isLast_ = !isHttp11 || HasToken(request_.Header("connection"), "close");
   if (const Outcome framing = ReadFraming(); framing != Outcome::kComplete) return framing;
   // A client of HTTP/1.0 knows no interim answer, so its expectation is ignored and it sends the body unasked.
   awaitsContinue_ = isHttp11 && bodySize_ > 0 && HasToken(request_.Header("expect"), "100-continue");

@@ -253,7 +253,10 @@ TEST_F(ScoreServerTest, AsksForOneHostOfAnHttp11RequestAndTakesATargetInAbsolute
       {"GET http://a/time.php HTTP/1.0\r\n", "200"},
       {"GET http://a/time.php HTTP/1.1\r\n", "400"},
       {"GET http:///time.php HTTP/1.1\r\nHost: a\r\n", "400"},
-      {"GET http://someone@a/time.php HTTP/1.1\r\nHost: a\r\n", "400"}};
+      {"GET http://someone@a/time.php HTTP/1.1\r\nHost: a\r\n", "400"},
+      {"GET time.php HTTP/1.1\r\nHost: a\r\n", "400"},
+      {"GET /time.php#now HTTP/1.1\r\nHost: a\r\n", "400"},
+      {"OPTIONS * HTTP/1.1\r\nHost: a\r\n", "405"}};
   for (const auto& [head, status] : cases) {
     const std::string reply = Exchange(server.address(), head + "Connection: close\r\n\r\n");
     EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 " + status)) << testing::PrintToString(head);
@@ -264,26 +267,23 @@ TEST_F(ScoreServerTest, AsksForOneHostOfAnHttp11RequestAndTakesATargetInAbsolute
               testing::EndsWith(kNoContractRows));
 }
 
-// A client of HTTP/1.0 knows no interim answer, and sends its body without waiting for one.
-TEST_F(ScoreServerTest, TellsOnlyAnHttp11ClientToContinue) {
-  const std::string body = EncodeFields({{"userid", client.NewID()},
-                                         {"username", "Wren"},
-                                         {"score", "5"},
-                                         {"chest", "1"},
-                                         {"date", "2026-3-7"},
-                                         {"replay", ""}});
-  for (const std::string version : {"HTTP/1.0", "HTTP/1.1"}) {
+// A client of HTTP/1.0 knows no interim answer, and keeps a connection only when the answer says that it stays open.
+TEST_F(ScoreServerTest, TellsOnlyAnHttp11ClientToContinueAndKeepsOnlyItsConnection) {
+  // The time page waits for no disk, so that a moment is long enough for its answer.
+  const auto moment = std::chrono::milliseconds(300);
+  for (const bool isHttp11 : {false, true}) {
     RawConnection connection(server.address());
     connection.Send(
-        fmt::format("POST {} {}\r\nHost: a\r\nExpect: 100-continue\r\nContent-Length: {}\r\n"
-                    "Content-Type: application/x-www-form-urlencoded\r\nConnection: close\r\n\r\n",
-                    kDailyUpload, version, body.size()));
-    EXPECT_EQ(connection.Receive(std::chrono::milliseconds(300)),
-              version == "HTTP/1.1" ? "HTTP/1.1 100 Continue\r\n\r\n" : "")
-        << version;
-    connection.Send(body);
-    EXPECT_THAT(connection.Receive(), testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("ok")))
-        << version;
+        fmt::format("GET /time.php HTTP/1.{}\r\nHost: a\r\nConnection: keep-alive\r\n"
+                    "Expect: 100-continue\r\nContent-Length: 3\r\n\r\n",
+                    isHttp11 ? 1 : 0));
+    EXPECT_EQ(connection.Receive(moment), isHttp11 ? "HTTP/1.1 100 Continue\r\n\r\n" : "") << isHttp11;
+    connection.Send("a=b");
+    const std::string reply = connection.Receive(moment);
+    EXPECT_THAT(reply, testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("07032026235958")))
+        << isHttp11;
+    EXPECT_EQ(reply.find("\r\nConnection: close\r\n") == std::string::npos, isHttp11);
+    EXPECT_EQ(connection.IsClosed(moment), !isHttp11);
   }
 }
 
