@@ -43,12 +43,20 @@ bool IsHost(std::string_view host) {
   });
 }
 
-// Where the host of a target in absolute form starts, or zero for a target in origin form.
-std::size_t HostStart(std::string_view target) {
+// The path and query that a request's target asks for, or std::nullopt for a target that is malformed. A target in
+// absolute form names its host itself, and that host counts in place of the Host header, which HTTP/1.1 asks for all
+// the same. Any other target is a path, or "*" for the server itself. A fragment is the client's own, and never sent.
+std::optional<std::string> PathAndQuery(std::string target, std::string_view method) {
   for (const std::string_view scheme : {"http://", "https://"}) {
-    if (target.size() >= scheme.size() && Lower(target.substr(0, scheme.size())) == scheme) return scheme.size();
+    if (target.size() < scheme.size() || Lower(target.substr(0, scheme.size())) != scheme) continue;
+    const std::size_t end = std::min(target.find_first_of("/?", scheme.size()), target.size());
+    if (end == scheme.size() || !IsHost(std::string_view(target).substr(scheme.size(), end - scheme.size())))
+      return std::nullopt;
+    target = (end < target.size() && target[end] == '/' ? "" : "/") + target.substr(end);
   }
-  return 0;
+  const bool isPath = target.starts_with('/') || (target == "*" && method == "OPTIONS");
+  if (!isPath || target.find('#') != std::string::npos) return std::nullopt;
+  return target;
 }
 
 std::string_view LineAt(std::string_view head, std::size_t start, std::size_t end) {
@@ -125,22 +133,11 @@ RequestReader::Outcome RequestReader::ReadHead(std::string_view head) {
                                          : Refuse(400, "the request line is malformed");
   }
   request_.method = words[0];
-  std::string target = words[1];
-  // A target in absolute form names its host itself, and that host counts in place of the Host header, which
-  // HTTP/1.1 asks for all the same. What is served is its path and query.
-  if (const std::size_t start = HostStart(target); start > 0) {
-    const std::size_t end = std::min(target.find_first_of("/?", start), target.size());
-    if (end == start || !IsHost(std::string_view(target).substr(start, end - start)))
-      return Refuse(400, "the request's target has no proper host");
-    target = (end < target.size() && target[end] == '/' ? "" : "/") + target.substr(end);
-  }
-  // Any other target is a path, or "*" for the server itself. A fragment is the client's own, and never sent.
-  if ((!target.starts_with('/') && (target != "*" || request_.method != "OPTIONS")) ||
-      target.find('#') != std::string::npos)
-    return Refuse(400, "the request's target is malformed");
-  const std::size_t query = target.find('?');
-  request_.path = Decoded(target.substr(0, query), false);
-  if (query != std::string::npos) ReadForm(target.substr(query + 1), request_.fields);
+  const std::optional<std::string> target = PathAndQuery(words[1], words[0]);
+  if (!target) return Refuse(400, "the request's target is malformed");
+  const std::size_t query = target->find('?');
+  request_.path = Decoded(target->substr(0, query), false);
+  if (query != std::string::npos) ReadForm(target->substr(query + 1), request_.fields);
   int hosts = 0;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::size_t colon = lines[i].find(':');
