@@ -70,10 +70,11 @@ void ServeUntilStopped(const bw::ScoreServerOptions& options) {
   pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
   const long files = bw::RaiseOpenFileLimit();
-  bw::Warn(fmt::format("up to {} files may be open, for {} connections at most", files,
-                       bw::MostConnections(options.limits, files)));
   bw::ScoreServer server(options);
   server.OpenDatabase();
+  // Said only by a server that starts, so that one that cannot says why in a line of its own.
+  bw::Warn(fmt::format("up to {} files may be open, for {} connections at most", files,
+                       bw::MostConnections(options.limits, files)));
   fmt::print("Listening on {}\n", server.address());
   std::fflush(stdout);
   for (FreeMemory free; sigtimedwait(&stops, nullptr, &kFreeMemoryCheck) < 0;) free.HandBack();

@@ -35,6 +35,30 @@ bool HasToken(const std::string& list, std::string_view token) {
                              [token](const auto& each) { return WithoutSpace(each) == token; });
 }
 
+// A host and its port, as a Host header or the target's authority gives them, or empty: no user, path or space.
+bool IsHost(std::string_view host) {
+  return std::ranges::all_of(host, [](char character) {
+    return IsLetterOrDigit(character) ||
+           std::string_view("-._~%!$&'()*+,;=:[]").find(character) != std::string_view::npos;
+  });
+}
+
+// The path and query that a request's target asks for, or std::nullopt for a target that is malformed. A target in
+// absolute form names its host itself, and that host counts in place of the Host header, which HTTP/1.1 asks for all
+// the same. Any other target is a path, or "*" for the server itself. A fragment is the client's own, and never sent.
+std::optional<std::string> PathAndQuery(std::string target, std::string_view method) {
+  for (const std::string_view scheme : {"http://", "https://"}) {
+    if (target.size() < scheme.size() || Lower(target.substr(0, scheme.size())) != scheme) continue;
+    const std::size_t end = std::min(target.find_first_of("/?", scheme.size()), target.size());
+    if (end == scheme.size() || !IsHost(std::string_view(target).substr(scheme.size(), end - scheme.size())))
+      return std::nullopt;
+    target = (end < target.size() && target[end] == '/' ? "" : "/") + target.substr(end);
+  }
+  const bool isPath = target.starts_with('/') || (target == "*" && method == "OPTIONS");
+  if (!isPath || target.find('#') != std::string::npos) return std::nullopt;
+  return target;
+}
+
 std::string_view LineAt(std::string_view head, std::size_t start, std::size_t end) {
   std::string_view line = head.substr(start, end - start);
   if (line.ends_with('\r')) line.remove_suffix(1);
@@ -58,6 +82,8 @@ RequestReader::Outcome RequestReader::Read(std::string_view input) {
   request_.body.assign(input.substr(headSize_, bodySize_));
   if (request_.Header("content-type").starts_with("application/x-www-form-urlencoded"))
     ReadForm(request_.body, request_.fields);
+  // Each field costs far more to hold than its bytes, and a request of ours has a dozen at most.
+  if (request_.fields.size() > kMostFields) return Refuse(400, "the request has too many fields");
   return Outcome::kComplete;
 }
 
@@ -109,23 +135,35 @@ RequestReader::Outcome RequestReader::ReadHead(std::string_view head) {
                                          : Refuse(400, "the request line is malformed");
   }
   request_.method = words[0];
-  const std::string_view target = words[1];
-  const std::size_t query = target.find('?');
-  request_.path = Decoded(std::string(target.substr(0, query)), false);
-  if (query != std::string_view::npos) ReadForm(std::string(target.substr(query + 1)), request_.fields);
+  const std::optional<std::string> target = PathAndQuery(words[1], words[0]);
+  if (!target) return Refuse(400, "the request's target is malformed");
+  const std::size_t query = target->find('?');
+  request_.path = Decoded(target->substr(0, query), false);
+  if (query != std::string::npos) ReadForm(target->substr(query + 1), request_.fields);
+  int hosts = 0;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::size_t colon = lines[i].find(':');
     const std::string_view name = lines[i].substr(0, colon), value = WithoutSpace(lines[i].substr(colon + 1));
     if (colon == std::string_view::npos || !IsToken(name) ||
         value.find_first_of(std::string_view("\0\r", 2)) != std::string_view::npos)
       return Refuse(400, "a header is malformed");
+    const std::string lowerName = Lower(name);
+    hosts += lowerName == "host";
     // Repeated headers join as one list, so that the last address that a proxy forwarded stays last.
-    std::string& joined = request_.headers[Lower(name)];
+    std::string& joined = request_.headers[lowerName];
     joined.append(joined.empty() ? "" : ", ").append(value);
   }
-  const std::string connection = request_.Header("connection");
-  isLast_ = words[2] == "HTTP/1.0" ? !HasToken(connection, "keep-alive") : HasToken(connection, "close");
-  return ReadFraming();
+  const bool isHttp11 = words[2] == "HTTP/1.1";
+  // Two hosts, or none where HTTP/1.1 asks for one, leave it open which site is meant.
+  if (hosts > 1) return Refuse(400, "a request may have only one Host");
+  if (hosts == 0 && isHttp11) return Refuse(400, "an HTTP/1.1 request must have a Host");
+  if (!IsHost(request_.Header("host"))) return Refuse(400, "the Host is malformed");
+  // A client of HTTP/1.0 keeps its connection only when the answer says that it stays open, which ours never do.
+  isLast_ = !isHttp11 || HasToken(request_.Header("connection"), "close");
+  if (const Outcome framing = ReadFraming(); framing != Outcome::kComplete) return framing;
+  // A client of HTTP/1.0 knows no interim answer, so its expectation is ignored and it sends the body unasked.
+  awaitsContinue_ = isHttp11 && bodySize_ > 0 && HasToken(request_.Header("expect"), "100-continue");
+  return Outcome::kComplete;
 }
 
 // A body's length is given once, or repeated alike; anything else could be read otherwise by a proxy in front.
@@ -149,7 +187,6 @@ RequestReader::Outcome RequestReader::ReadFraming() {
   if (agreed && (agreed->size() > kLongestNumber || *ParseInt(*agreed) > int{kMostBodyBytes}))
     return Refuse(413, "the request is too long");
   bodySize_ = agreed ? static_cast<std::size_t>(*ParseInt(*agreed)) : 0;
-  awaitsContinue_ = bodySize_ > 0 && HasToken(request_.Header("expect"), "100-continue");
   return Outcome::kComplete;
 }
 

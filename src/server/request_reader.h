@@ -10,11 +10,14 @@ namespace bw {
 
 // Reads one request at a time from the bytes of a connection as they come, by the rules of HTTP/1.1's framing and
 // within the sizes of a request. It refuses as soon as the bytes show a fault, not when the head ends: a first line
-// that is no HTTP, a head or a body over its size, or a body whose length a proxy could read otherwise.
+// that is no HTTP, a head or a body over its size, a body whose length a proxy could read otherwise, or a head that
+// leaves open which host it asks.
 class RequestReader {
  public:
   static constexpr std::size_t kLongestLine = 8 << 10;
   static constexpr std::size_t kMostHeaders = 100;
+  // Of the query and the form together.
+  static constexpr std::size_t kMostFields = 64;
   // The game's heads are under 1 KiB, and a proxy adds a few hundred bytes to them.
   static constexpr std::size_t kMostHeadBytes = 16 << 10;
   static constexpr std::size_t kMostBodyBytes = 16 << 10;

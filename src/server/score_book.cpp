@@ -24,14 +24,23 @@ constexpr char kSchema[] = R"(
     UPDATE tally SET players = players - 1 WHERE list = old.list AND score = old.score;
   END)";
 
+// SQLite opens a file that it may read but not write all the same, read-only: a transaction then takes no write lock,
+// and a schema that is there already writes nothing, so only each new ID and upload would fail. A write that changes
+// nothing finds that out at once.
+Database OpenWritable(const std::filesystem::path& file) {
+  Database database(file, kSchema);
+  database.Run("DELETE FROM users WHERE 0");
+  return database;
+}
+
 Database OpenOrReplace(const std::filesystem::path& file) {
   try {
-    return {file, kSchema};
+    return OpenWritable(file);
   } catch (const DatabaseError& error) {
     if (!error.isDamage) throw std::runtime_error(fmt::format("cannot open {}: {}", file.string(), error.what()));
     Warn(
         fmt::format("the score lists are damaged ({}); they were moved to {}", error.what(), MoveAside(file).string()));
-    return {file, kSchema};
+    return OpenWritable(file);
   }
 }
 

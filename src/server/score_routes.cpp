@@ -138,14 +138,9 @@ HttpHandler Serve(Page page) {
   };
 }
 
-// A HEAD would learn nothing of an ID but still use one up.
 HttpHandler NewIDs(ScoreBook& book, std::shared_ptr<IDBudget> budget) {
   const HttpHandler issue = Serve([&book](auto&) { return Plain(std::to_string(book.IssueID())); });
   return [issue, budget](const HttpRequest& request, HttpResponse& response) {
-    if (request.method != "GET") {
-      response.headers["Allow"] = "GET";
-      return AnswerText(response, 405, std::string("IDs are given only for a GET"));
-    }
     if (const int wait = budget->Take(request.client); wait > 0) {
       response.headers["Retry-After"] = std::to_string(wait);
       return AnswerText(response, 429, fmt::format("too many new IDs from one address; try again in {} s", wait));
@@ -163,7 +158,8 @@ void AddScoreRoutes(Routes& routes, ScoreBook& book, const ServerLimits& limits,
     return [page, &book, copies](auto&&... arguments) { return page(book, *copies, arguments...); };
   };
   routes.GetAtOnce("/time.php", Serve([clock](auto&) { return Plain(clock().ToServerTime()); }));
-  routes.Get("/id/getID.php", NewIDs(book, std::make_shared<IDBudget>(limits.idBurst, limits.idsPerMinute, clock)));
+  routes.GetWriting("/id/getID.php",
+                    NewIDs(book, std::make_shared<IDBudget>(limits.idBurst, limits.idsPerMinute, clock)));
   routes.Get("/Brasswick/Daily/getDailyScoresWithReplay.php", Serve(listed(DailyList)));
   routes.Get("/Brasswick/Daily/getUserScore.php", Serve(bound(OwnDailyScore)));
   routes.Post("/Brasswick/Daily/uploadDailyScoreWithReplay.php", Serve(today(listed(UploadDaily))));

@@ -15,6 +15,7 @@
 #include "fixtures/server_program.h"
 #include "fixtures/temp_folder.h"
 #include "server/client_address.h"
+#include "server/request_reader.h"
 
 namespace bw {
 namespace {
@@ -209,7 +210,12 @@ TEST_F(ScoreServerTest, TakesRunsOnlyForDaysNearItsOwnButListsAnyDay) {
   }
 }
 
-TEST_F(ScoreServerTest, RefusesAnOversizedHeadAndClosesTheConnection) {
+TEST_F(ScoreServerTest, RefusesAnOversizedRequestAndClosesTheConnection) {
+  const auto fields = [](std::size_t count) {
+    std::string query = "/time.php?f=0";
+    while (--count > 0) query += "&f=0";
+    return query;
+  };
   const auto request = [](const std::string& target, int headers, std::size_t headerSize) {
     std::string head = fmt::format("GET {} HTTP/1.1\r\nHost: a\r\n", target);
     for (int i = 0; i < headers; ++i) head += fmt::format("X-{}: {}\r\n", i, std::string(headerSize, 'a'));
@@ -224,7 +230,9 @@ TEST_F(ScoreServerTest, RefusesAnOversizedHeadAndClosesTheConnection) {
       {"a head too long", request("/time.php", 3, 7900), "HTTP/1.1 431"},
       {"far too long a head", request("/time.php", 100, 7900), "HTTP/1.1 431"},
       {"a first line too long", request("/time.php?" + std::string(9000, 'a'), 0, 0), "HTTP/1.1 414"},
-      {"far too long a first line", request("/" + std::string(1 << 20, 'a'), 0, 0), "HTTP/1.1 414"}};
+      {"far too long a first line", request("/" + std::string(1 << 20, 'a'), 0, 0), "HTTP/1.1 414"},
+      {"the most fields", request(fields(RequestReader::kMostFields), 0, 0), "HTTP/1.1 200"},
+      {"too many fields", request(fields(RequestReader::kMostFields + 1), 0, 0), "HTTP/1.1 400"}};
   for (const auto& [name, bytes, answer] : cases) {
     RawConnection connection(server.address());
     connection.Send(bytes);
@@ -232,6 +240,73 @@ TEST_F(ScoreServerTest, RefusesAnOversizedHeadAndClosesTheConnection) {
     const auto patience = answer == "HTTP/1.1 200" ? std::chrono::milliseconds(300) : std::chrono::seconds(2);
     EXPECT_THAT(connection.Receive(patience), testing::StartsWith(answer)) << name;
     EXPECT_EQ(answer == "HTTP/1.1 200" || connection.IsClosed(std::chrono::seconds(2)), true) << name;
+  }
+}
+
+// The rules of HTTP/1.1 that a client library keeps, and that only a raw request can break.
+TEST_F(ScoreServerTest, AsksForOneHostOfAnHttp11RequestAndTakesATargetInAbsoluteForm) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"GET /time.php HTTP/1.1\r\n", "400"},
+      {"GET /time.php HTTP/1.1\r\nHost: a\r\nHost: b\r\n", "400"},
+      {"GET /time.php HTTP/1.1\r\nHost: a\r\nHost: a\r\n", "400"},
+      {"GET /time.php HTTP/1.0\r\nHost: a\r\nHost: b\r\n", "400"},
+      {"GET /time.php HTTP/1.1\r\nHost: a b\r\n", "400"},
+      {"GET /time.php HTTP/1.1\r\nHost: someone@a\r\n", "400"},
+      {"GET /time.php HTTP/1.1\r\nHost: a/time.php\r\n", "400"},
+      {"GET /time.php HTTP/1.0\r\n", "200"},
+      {"GET /time.php HTTP/1.1\r\nHost:\r\n", "200"},
+      {"GET /time.php HTTP/1.1\r\nhost: [::1]:8080\r\n", "200"},
+      {"GET http://a/time.php HTTP/1.1\r\nHost: b\r\n", "200"},
+      {"GET HTTPS://A:443/time.php HTTP/1.1\r\nHost: a\r\n", "200"},
+      {"GET http://a/time.php HTTP/1.0\r\n", "200"},
+      {"GET http://a/time.php HTTP/1.1\r\n", "400"},
+      {"GET http:///time.php HTTP/1.1\r\nHost: a\r\n", "400"},
+      {"GET http://someone@a/time.php HTTP/1.1\r\nHost: a\r\n", "400"},
+      {"GET time.php HTTP/1.1\r\nHost: a\r\n", "400"},
+      {"GET /time.php#now HTTP/1.1\r\nHost: a\r\n", "400"},
+      {"OPTIONS * HTTP/1.1\r\nHost: a\r\n", "405"}};
+  for (const auto& [head, status] : cases) {
+    const std::string reply = Exchange(server.address(), head + "Connection: close\r\n\r\n");
+    EXPECT_THAT(reply, testing::StartsWith("HTTP/1.1 " + status)) << testing::PrintToString(head);
+  }
+  // The query of an absolute target is read as that of a path.
+  EXPECT_THAT(Exchange(server.address(), fmt::format("GET http://a{} HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n",
+                                                     kContractList + std::string("1"))),
+              testing::EndsWith(kNoContractRows));
+}
+
+// A client of HTTP/1.0 knows no interim answer, and keeps a connection only when the answer says that it stays open.
+TEST_F(ScoreServerTest, TellsOnlyAnHttp11ClientToContinueAndKeepsOnlyItsConnection) {
+  // The time page waits for no disk, so that a moment is long enough for its answer.
+  const auto moment = std::chrono::milliseconds(300);
+  for (const bool isHttp11 : {false, true}) {
+    RawConnection connection(server.address());
+    connection.Send(
+        fmt::format("GET /time.php HTTP/1.{}\r\nHost: a\r\nConnection: keep-alive\r\n"
+                    "Expect: 100-continue\r\nContent-Length: 3\r\n\r\n",
+                    isHttp11 ? 1 : 0));
+    EXPECT_EQ(connection.Receive(moment), isHttp11 ? "HTTP/1.1 100 Continue\r\n\r\n" : "") << isHttp11;
+    connection.Send("a=b");
+    const std::string reply = connection.Receive(moment);
+    EXPECT_THAT(reply, testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("07032026235958")))
+        << isHttp11;
+    EXPECT_EQ(reply.find("\r\nConnection: close\r\n") == std::string::npos, isHttp11);
+    EXPECT_EQ(connection.IsClosed(moment), !isHttp11);
+  }
+}
+
+// A page is told the same methods whichever other method asks it.
+TEST_F(ScoreServerTest, AllowsTheSameMethodsOfAPageToEveryOtherMethod) {
+  const std::vector<std::tuple<std::string, std::string, std::string>> cases{{"HEAD", "/id/getID.php", "GET"},
+                                                                             {"POST", "/id/getID.php", "GET"},
+                                                                             {"POST", "/time.php", "GET, HEAD"},
+                                                                             {"GET", kDailyUpload, "POST"},
+                                                                             {"HEAD", kContractUpload, "POST"}};
+  for (const auto& [method, path, allowed] : cases) {
+    const std::string reply =
+        Exchange(server.address(), fmt::format("{} {} HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n", method, path));
+    EXPECT_THAT(reply, testing::AllOf(testing::StartsWith("HTTP/1.1 405"), HasSubstr("\r\nAllow: " + allowed + "\r\n")))
+        << method << ' ' << path;
   }
 }
 
@@ -263,7 +338,8 @@ TEST(ScoreServerIDs, CountAForwardedAddressOnlyFromTheProxy) {
                             .proxy = "127.0.0.9"});
   const auto ask = [&](const std::string& from, const std::string& forwarded) {
     return Exchange(server.address(),
-                    "GET /id/getID.php HTTP/1.1\r\nConnection: close\r\nX-Forwarded-For: " + forwarded + "\r\n\r\n",
+                    "GET /id/getID.php HTTP/1.1\r\nHost: a\r\nConnection: close\r\nX-Forwarded-For: " + forwarded +
+                        "\r\n\r\n",
                     from)
         .substr(0, 12);
   };
@@ -301,8 +377,9 @@ TEST(ScoreServerConnections, CutsOffSlowClientsAndAnswersOthersMeanwhile) {
   int answered = 0;
   for (const char byte : trickle) {
     for (RawConnection& connection : slow) connection.Send(std::string(1, byte));
-    answered += Exchange(server.address(), "GET /time.php HTTP/1.1\r\nConnection: close\r\n\r\n", "127.0.3.1")
-                    .starts_with("HTTP/1.1 200");
+    answered +=
+        Exchange(server.address(), "GET /time.php HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n", "127.0.3.1")
+            .starts_with("HTTP/1.1 200");
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   EXPECT_EQ(answered, static_cast<int>(trickle.size()));

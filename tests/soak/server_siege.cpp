@@ -195,7 +195,8 @@ void SlowHeads(const std::string& server) {
 void SlowBody(const std::string& server) {
   std::vector<RawConnection> slow;
   slow.emplace_back(server, "127.0.11.1");
-  slow[0].Send("POST /Brasswick/Daily/uploadDailyScoreWithReplay.php HTTP/1.1\r\nContent-Length: 9000\r\n\r\n");
+  slow[0].Send(
+      "POST /Brasswick/Daily/uploadDailyScoreWithReplay.php HTTP/1.1\r\nHost: siege\r\nContent-Length: 9000\r\n\r\n");
   TrickleOnEach(slow, "userid=1&", "a slow body");
 }
 

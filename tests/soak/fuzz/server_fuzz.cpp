@@ -20,12 +20,13 @@ constexpr char kLength[] = "@length@";
 constexpr std::string_view kEndOfHead = "\r\n\r\n";
 
 std::string Get(std::string_view target, std::string_view header = "Accept: */*") {
-  return fmt::format("GET {} HTTP/1.1\r\n{}{}", target, header, kEndOfHead);
+  return fmt::format("GET {} HTTP/1.1\r\nHost: fuzz\r\n{}{}", target, header, kEndOfHead);
 }
 
 std::string Post(std::string_view path, std::string_view form) {
-  return fmt::format("POST {} HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: {}{}{}",
-                     path, kLength, kEndOfHead, form);
+  return fmt::format(
+      "POST {} HTTP/1.1\r\nHost: fuzz\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: {}{}{}",
+      path, kLength, kEndOfHead, form);
 }
 
 std::vector<std::string> Samples(const std::string& id) {
