@@ -12,7 +12,7 @@ int main(int argc, char** argv) try {
   const std::pair<std::string, Rows (*)()> parts[] = {
       {"launch", MeasureLaunch},       {"memory", MeasureMemory},         {"frames", MeasureFrames},
       {"minimised", MeasureMinimised}, {"windowless", MeasureWindowless}, {"server", MeasureServer},
-      {"layers", MeasureServerLayers}};
+      {"layers", MeasureServerLayers}, {"siege", MeasureServerSiege}};
 
   const std::set<std::string> named(argv + 1, argv + argc);
   std::string table;

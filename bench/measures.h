@@ -31,6 +31,8 @@ Bitmap FirstPicture(glm::ivec2 screen);
 Rows MeasureWindowless();
 Rows MeasureServer();
 Rows MeasureServerLayers();
+// This runs the soak's siege beside it.
+Rows MeasureServerSiege();
 
 // Both lists of 17 December 2026, the daily and thief 1's, with this many players, whose IDs are 1 and on.
 constexpr int kPlayers = 100'000;

@@ -17,6 +17,10 @@ void Crowd::Join(Member& member) {
   std::list<Member*>& idlest = waiting_.empty() ? answering_ : waiting_;
   const bool hasHadItsChance = !idlest.empty() && idlest.front()->since < member.since - kGrace;
   if (size >= most_ + most_ / kLeeway || (size >= most_ && hasHadItsChance)) {
+    // Its loop's close then resets the connection: a client that is still sending would otherwise wait, with its
+    // window shut, until the server's side of the connection timed out.
+    const linger now{.l_onoff = 1, .l_linger = 0};
+    setsockopt(idlest.front()->socket, SOL_SOCKET, SO_LINGER, &now, sizeof now);
     shutdown(idlest.front()->socket, SHUT_RDWR);
     idlest.front()->list = nullptr;
     idlest.pop_front();

@@ -450,14 +450,15 @@ void EventLoop::Sweep(Clock::time_point now) {
     if (connection.awaiting != 0) continue;
     const bool isLate =
         !connection.isWriting() && connection.since < (connection.isDraining ? now - kLongestDrain : late);
-    if (connection.isDraining && isLate) Abort(connection);
-    if (connection.active < idle || isLate) Close(connection);
+    // A late client may still be sending.
+    if (isLate) Abort(connection);
+    if (connection.active < idle) Close(connection);
   }
   closed_.clear();
 }
 
-// Ends a connection whose client still sends after its answer: had it a goodbye in place of a reset, a client that
-// has filled the window would wait for it to open until the server's side timed out, a minute or more.
+// Ends a connection whose client may still be sending: had it a goodbye in place of a reset, a client that has filled
+// the window would wait for it to open until the server's side timed out, a minute or more.
 void EventLoop::Abort(Connection& connection) {
   if (connection.socket < 0) return;
   const linger now{.l_onoff = 1, .l_linger = 0};

@@ -19,7 +19,7 @@ constexpr unsigned kLoops = 4;
 // For the answers that read or write the lists: as many as can wait for the disk at once, one writing and the others
 // reading.
 constexpr unsigned kWorkers = 4;
-// Requests that wait for a worker, each of 50 KiB at the most. Beyond them, a client is told to come back.
+// Requests that wait for a worker, each of some 85 KiB at the most. Beyond them, a client is told to come back.
 constexpr std::size_t kMostWaiting = 256;
 // Files that are not connections: the database, its journal, the loops' own, and a few to spare.
 constexpr long kFilesBesideConnections = 64;

@@ -34,6 +34,8 @@ constexpr int kIdleSeconds = 2;
 constexpr auto kHonestPatience = 10s;
 constexpr int kHighestScore = 9999;
 constexpr auto kAttackLasts = std::chrono::seconds(kRequestSeconds + 2);
+// An attack that is held up this long waits for something that the server should have ended.
+constexpr auto kLongestAttack = 60s;
 // The server's whole, which the crowds of slow heads and of askers each fill.
 constexpr int kConnections = 600;
 constexpr int kPerAddress = 16;
@@ -468,6 +470,7 @@ using Attack = std::function<void(const std::string&)>;
 // Runs each attack on a thread of its own, and the honest players on theirs until all are done. Answers how long each
 // honest request waited.
 std::vector<Clock::duration> PlayUnder(const std::string& address, const std::vector<Attack>& attacks) {
+  const Clock::time_point begun = Clock::now();
   std::vector<HonestPlayer> players;
   for (int i = 1; i <= kPlayers; ++i) players.emplace_back(address, i);
   std::atomic<bool> isUnderAttack = true;
@@ -491,11 +494,13 @@ std::vector<Clock::duration> PlayUnder(const std::string& address, const std::ve
     });
   }
   attacking.clear();
+  const bool isHeldUp = Clock::now() - begun > kLongestAttack;
   isUnderAttack = false;
   threads.clear();
   for (const std::exception_ptr& failure : failures) {
     if (failure) std::rethrow_exception(failure);
   }
+  Require(!isHeldUp, "an attack was held up for a minute");
   std::vector<Clock::duration> waits;
   for (HonestPlayer& player : players) {
     player.FindOwnRuns();
