@@ -39,6 +39,10 @@ if grep -rEq --include=flags.make -e '-Werror( |$)' "$build"; then
   fail "a plain build turns warnings into errors"
 fi
 
+# fortified PROGRAM: the C library's checked calls that it makes, as hardening-check counts them. The stack
+# protector's __stack_chk_fail is none of them.
+fortified() { nm -D "$1" | awk '$1 == "U" && $2 ~ /^__[a-z0-9_]+_chk@/ && $2 !~ /^__stack_chk_fail@/ { print $2 }'; }
+
 prefix=$copy/$destdir/usr
 programs=("$prefix/bin/brasswick" "$prefix/bin/brasswick-server")
 for program in "${programs[@]}"; do
@@ -46,8 +50,16 @@ for program in "${programs[@]}"; do
   [[ -z $unused ]] || fail "$program: $unused"
   dynamic=$(readelf -d "$program")
   grep -q 'FLAGS.*BIND_NOW' <<<"$dynamic" || fail "$program is not linked with the distribution's flags"
-  grep -q '__[a-z]*_chk' <(nm -D "$program") || fail "$program is not compiled with the distribution's flags"
+  grep -q ' U __stack_chk_fail@' <(nm -D "$program") || fail "$program is not compiled with the stack protector"
 done
+# The server has no fortified call, and hardening-check says "Fortify Source functions: no" of it: the C library
+# checks the printf family in C++ only under g++, and each of the server's other calls that it could check is either
+# proven in bounds by the compiler or made on a buffer whose size the compiler cannot see. So the flags are looked for
+# where each program's parts are compiled, and in the game, whose fmt calls are checked, their effect.
+compiled=$(find "$build/src" -name flags.make)
+unfortified=$(grep -L -e '-D_FORTIFY_SOURCE=[1-9]' $compiled </dev/null || true)
+[[ -n $compiled && -z $unfortified ]] || fail "compiled without fortification: ${unfortified:-no flags.make}"
+[[ -n $(fortified "$prefix/bin/brasswick") ]] || fail "the game makes no fortified call"
 desktop_stack='NEEDED.*(sdl|openal|asound|pango|cairo|curl|glib)'
 linked=$(readelf -d "$prefix/bin/brasswick-server" | grep -Ei "$desktop_stack" || true)
 [[ -z $linked ]] || fail "the server links the desktop: $linked"
