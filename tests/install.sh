@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # usage: install.sh FOLDER. Builds and installs a copy of the sources in FOLDER, which it empties first, with exactly
 # the commands that the README gives a distribution's packager, and checks what the packager gets: a source tree that
-# the build left alone, no test libraries, programs that link only what they use and carry the hardening flags, and an
-# installed tree that a desktop accepts, with the licences. The compiler cache keeps a second run short.
+# the build left alone, no test libraries, programs that link only what they use and carry the hardening flags, manual
+# pages, and an installed tree that a desktop accepts, with the licences. The compiler cache keeps a second run short.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 scratch=$(realpath -m "$1")
@@ -68,6 +68,21 @@ version=$("$prefix/bin/brasswick" --version)
 [[ $("$prefix/bin/brasswick-server" --version) == "brasswick-server ${version#Brasswick }" ]] || fail "no version"
 if said=$("$prefix/bin/brasswick-server" --listen nowhere 2>&1); then fail "the server took --listen nowhere"; fi
 [[ $said == "brasswick-server: "* && $said != *$'\n'* ]] || fail "the server did not say in a line of its own: $said"
+
+# Each manual page shows without a warning and gives every option and variable of its program's --help.
+for program in "${programs[@]}"; do
+  page=$prefix/share/man/man6/$(basename "$program").6
+  [[ -f $page ]] || { fail "no $page"; continue; }
+  said=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+  [[ -z $said ]] || fail "$page: $said"
+  shown=$(MANWIDTH=1000 man -E ascii -P cat -l "$page")
+  for word in $("$program" --help | grep -oE -- '--[a-z-]+|BRASSWICK_[A-Z_]+' | sort -u); do
+    grep -qF -- "$word" <<<"$shown" || fail "$page lacks $word"
+  done
+  for path in $(grep -oE '/usr/[^ ,]*[^ ,.]' <<<"$shown"); do
+    [[ -e $copy/$destdir$path ]] || fail "$page names $path, which is not installed"
+  done
+done
 
 # The sample unit, pointed at this server.
 if command -v systemd-analyze >/dev/null; then
