@@ -84,12 +84,27 @@ for program in "${programs[@]}"; do
   done
 done
 
-# The sample unit, pointed at this server.
+# The sample unit starts the installed server, and its page is the staged one.
+unit=$prefix/share/doc/brasswick/brasswick-server.service
+server=$(sed -n 's/^ExecStart=\([^ ]*\).*/\1/p' "$unit")
+[[ $copy/$destdir$server -ef $prefix/bin/brasswick-server ]] || fail "the sample unit starts $server"
 if command -v systemd-analyze >/dev/null; then
-  sed "s|/usr/bin/brasswick-server|$prefix/bin/brasswick-server|" "$root/docs/brasswick-server.service" \
-    >"$scratch/brasswick-server.service"
-  said=$(systemd-analyze verify "$scratch/brasswick-server.service" 2>&1 || echo "it fails")
+  sed "s|^ExecStart=$server |ExecStart=$copy/$destdir$server |" "$unit" >"$scratch/brasswick-server.service"
+  said=$(MANPATH=$prefix/share/man systemd-analyze verify "$scratch/brasswick-server.service" 2>&1 || echo "it fails")
   [[ -z $said ]] || fail "the sample unit: $said"
+fi
+
+# In a distribution's games folders, configured alone, the unit and the game's page follow the folders.
+games=$scratch/games
+setup=$(sed '/^cmake -S/,$d' <<<"$commands")
+configure=$(grep -m1 '^cmake -S' <<<"$commands" | sed "s| -B $build | -B $games |")
+if (bash -euo pipefail -c "$setup"$'\n'"$configure -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games") \
+  >"$scratch/games-said" 2>&1; then
+  grep -q '^ExecStart=/usr/games/brasswick-server ' "$games/docs/brasswick-server.service" ||
+    fail "in the games folders the sample unit starts $(grep '^ExecStart' "$games/docs/brasswick-server.service")"
+  grep -qF /usr/share/games/brasswick "$games/docs/brasswick.6" || fail "in the games folders the page misses the art"
+else
+  fail "the games folders: $(tail -5 "$scratch/games-said")"
 fi
 
 cd "$prefix/share"
@@ -97,6 +112,9 @@ for licence in GPL-3.0-or-later CC-BY-SA-4.0; do
   [[ -s doc/brasswick/LICENSES/$licence.txt ]] || fail "no $licence text"
 done
 grep -q 'FluidR3 Mono' doc/brasswick/credits.md || fail "no notice for the soundfont"
+for path in $(grep -oP '`\K[^`]*brasswick/[^`]*(?=`)' doc/brasswick/credits.md); do
+  [[ -e $path ]] || fail "the credits name $path, which is not in the data folder"
+done
 hidden=$(find brasswick -name '.*')
 [[ -z $hidden ]] || fail "installed what the game does not read: $hidden"
 
