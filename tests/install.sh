@@ -69,15 +69,22 @@ version=$("$prefix/bin/brasswick" --version)
 if said=$("$prefix/bin/brasswick-server" --listen nowhere 2>&1); then fail "the server took --listen nowhere"; fi
 [[ $said == "brasswick-server: "* && $said != *$'\n'* ]] || fail "the server did not say in a line of its own: $said"
 
-# Each manual page shows without a warning and gives every option and variable of its program's --help.
+# section NAME: that section of the shown page, a paragraph to a line.
+section() { awk -v name="$1" '/^[A-Z]/ { on = $0 == name } on' <<<"$shown"; }
+
+# Each manual page shows without a warning and has an entry for every option and variable of its program's --help.
 for program in "${programs[@]}"; do
   page=$prefix/share/man/man6/$(basename "$program").6
   [[ -f $page ]] || { fail "no $page"; continue; }
   said=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
   [[ -z $said ]] || fail "$page: $said"
   shown=$(MANWIDTH=1000 man -E ascii -P cat -l "$page")
-  for word in $("$program" --help | grep -oE -- '--[a-z-]+|BRASSWICK_[A-Z_]+' | sort -u); do
-    grep -qF -- "$word" <<<"$shown" || fail "$page lacks $word"
+  help=$("$program" --help)
+  for option in $(grep -oE -- '--[a-z-]+' <<<"$help" | sort -u); do
+    grep -qE -- "^ *(-[a-z], )?$option( |$)" <(section OPTIONS) || fail "$page has no entry for $option"
+  done
+  for variable in $(grep -oE 'BRASSWICK_[A-Z_]+' <<<"$help" | sort -u); do
+    grep -qE "^ *$variable( |$)" <(section ENVIRONMENT) || fail "$page has no entry for $variable"
   done
   for path in $(grep -oE '/usr/[^ ,]*[^ ,.]' <<<"$shown"); do
     [[ -e $copy/$destdir$path ]] || fail "$page names $path, which is not installed"
