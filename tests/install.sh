@@ -54,8 +54,8 @@ for program in "${programs[@]}"; do
 done
 # The server has no fortified call, and hardening-check says "Fortify Source functions: no" of it: the C library
 # checks the printf family in C++ only under g++, and each of the server's other calls that it could check is either
-# proven in bounds by the compiler or made on a buffer whose size the compiler cannot see. So the flags are looked for
-# where each program's parts are compiled, and in the game, whose fmt calls are checked, their effect.
+# proven in bounds by the compiler or made on a buffer whose size the compiler cannot see. So the flag is looked for
+# where each part of the programs is compiled, and its effect in the game, some of whose copies (in fmt) are checked.
 compiled=$(find "$build/src" -name flags.make)
 unfortified=$(grep -L -e '-D_FORTIFY_SOURCE=[1-9]' $compiled </dev/null || true)
 [[ -n $compiled && -z $unfortified ]] || fail "compiled without fortification: ${unfortified:-no flags.make}"
