@@ -36,6 +36,13 @@ constexpr int kSlowClients = 200;
 constexpr std::size_t kFloodBytes = 50 << 20;
 const DateTime kToday(2026, 12, 17, 12);
 
+// Tells the bench where a layer listens, and serves until the bench ends it. A layer that cannot tell it ends at once.
+[[noreturn]] void Announce(int announce, const std::string& address) {
+  const std::string line = address + "\n";
+  if (write(announce, line.data(), line.size()) != std::ssize(line)) _exit(1);
+  for (;;) pause();
+}
+
 // The pages as before, behind the library that served them then, set up as it was.
 void ServeWithHttplib(const std::filesystem::path& database, int announce) {
   ScoreBook book(database);
@@ -58,16 +65,12 @@ void ServeWithHttplib(const std::filesystem::path& database, int announce) {
     response.body = answered.Text();
   };
   listener.routes().Get(".*", answer).Post(".*", httplib::Server::Handler(answer));
-  const std::string address = listener.Listen("127.0.0.1", 0) + "\n";
-  write(announce, address.data(), address.size());
-  pause();
+  Announce(announce, listener.Listen("127.0.0.1", 0));
 }
 
 void ServeWithEventLoops(const std::filesystem::path& database, int announce) {
   const ScoreServer server({.database = database, .clock = [] { return kToday; }});
-  const std::string address = server.address() + "\n";
-  write(announce, address.data(), address.size());
-  pause();
+  Announce(announce, server.address());
 }
 
 // A layer in a child process, on the last core alone.
@@ -88,6 +91,10 @@ class LayerProcess {
     close(ends[1]);
     for (char next = 0; read(ends[0], &next, 1) == 1 && next != '\n';) address += next;
     close(ends[0]);
+    if (address.empty()) {
+      waitpid(id_, nullptr, 0);
+      throw std::runtime_error("a layer did not start");
+    }
   }
   ~LayerProcess() {
     kill(id_, SIGKILL);

@@ -5,8 +5,9 @@
 
 #include "engine/graphics/bitmap.h"
 
-// The form of a baked sprite: its size, then its pixels as they lie in memory, in bands of rows that are an LZ4 block
-// each. That is half as large again as a PNG, but a backdrop unpacks within a frame, where a PNG would take ten.
+// The form of a baked sprite: its width and height, then its pixels in bands of rows, each band its length and an LZ4
+// block; every number and pixel is a little-endian 32 bits. That is half as large again as a PNG, but a backdrop
+// unpacks within a frame, where a PNG would take ten.
 namespace bw {
 
 std::string Pack(const Bitmap& bitmap);

@@ -69,7 +69,7 @@ void CloudSaveManager::OnSynchronizeComplete(bool hasSucceeded) {
 
 std::strong_ordering CloudSaveManager::CompareWith(const CloudSaveState& cloud) const {
   const int local = GetCurrentStateProgress();
-  Log(fmt::format("Compare progess for local/cloud: {}/{}", local, cloud.progress));
+  Log(fmt::format("Compare progress for local/cloud: {}/{}", local, cloud.progress));
   return local <=> cloud.progress;
 }
 

@@ -380,6 +380,24 @@ TEST(BakedSprites, ShrinkByAveragingAndAreEmptyWhenCutShort) {
   }
 }
 
+TEST(BakedSprites, AreLittleEndianOnEveryMachine) {
+  // Three by two pixels of 24 different bytes, which LZ4 keeps as one run of literals.
+  const std::string file(
+      "\x03\0\0\0"
+      "\x02\0\0\0"
+      "\x1a\0\0\0"
+      "\xf0\x09"
+      "\x00\x01\x02\x83\x04\x05\x06\x87\x08\x09\x0a\x8b"
+      "\x0c\x0d\x0e\x8f\x10\x11\x12\x93\x14\x15\x16\x97",
+      38);
+  std::istringstream stream(file);
+  const Bitmap bitmap = Unpack(stream, {100, 100});
+  ASSERT_EQ(bitmap.size, glm::ivec2(3, 2));
+  EXPECT_THAT(bitmap.pixels,
+              testing::ElementsAre(0x83020100, 0x87060504, 0x8b0a0908, 0x8f0e0d0c, 0x93121110, 0x97161514));
+  EXPECT_EQ(Pack(bitmap), file);
+}
+
 TEST_F(Drawing, MissingArtIsReportedWithoutDrawing) {
   AddSprite(root, "");
   AddSprite(root, "red").SetSprite("ghost");
