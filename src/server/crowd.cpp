@@ -3,6 +3,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace bw {
 
 void Crowd::MoveTo(std::list<Member*>& list, Member& member) {
@@ -40,14 +42,15 @@ void Crowd::Answered(Member& member) {
   if (member.list != nullptr) MoveTo(waiting_, member);
 }
 
-// A member that was shut down to make room has left already. Its socket closes under the lock that every Join holds,
-// so that no Join of another loop can shut down its number after the kernel has given it to a newcomer.
+// A member that was shut down to make room has left already. Its socket closes only once it has left, so that no Join
+// of another loop can shut down its number after the kernel has given it to a newcomer.
 void Crowd::Leave(Member& member) {
-  const std::scoped_lock lock(mutex_);
-  if (member.list != nullptr) member.list->erase(member.place);
-  member.list = nullptr;
-  close(member.socket);
-  member.socket = -1;
+  {
+    const std::scoped_lock lock(mutex_);
+    if (member.list != nullptr) member.list->erase(member.place);
+    member.list = nullptr;
+  }
+  close(std::exchange(member.socket, -1));
 }
 
 }  // namespace bw

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -33,15 +34,20 @@ constexpr auto kLongestDrain = 1s;
 
 constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
 
-HttpResponse Answered(const HttpHandler& handler, const HttpRequest& request) {
-  HttpResponse response;
+// A handler's answer, or a 500 when it fails. False when it leaves the request to another.
+template <class Handler>
+bool Answers(const Handler& handler, const HttpRequest& request, HttpResponse& response) {
   try {
-    handler(request, response);
+    if constexpr (std::is_void_v<decltype(handler(request, response))>) {
+      handler(request, response);
+    } else if (!handler(request, response)) {
+      return false;
+    }
   } catch (const std::exception& failure) {
     Warn(std::string("a request failed: ") + failure.what());
     response = {500};
   }
-  return response;
+  return true;
 }
 
 HttpResponse Refusal(int status, const std::string& reason) {
@@ -320,8 +326,9 @@ void EventLoop::TakeRequest(Connection& connection) {
   if (connection.input.empty()) ReleaseInput(connection);
   reader.Reset();
   connection.hasContinued = false;
-  if (setting_.isSlow && setting_.isSlow(asked)) return AnswerLater(connection, std::move(asked));
-  Answer(connection, Answered(setting_.handler, asked), connection.isLast, connection.isHead);
+  HttpResponse response;
+  if (!Answers(setting_.atOnce, asked, response)) return AnswerLater(connection, std::move(asked));
+  Answer(connection, std::move(response), connection.isLast, connection.isHead);
 }
 
 void EventLoop::AnswerLater(Connection& connection, HttpRequest request) {
@@ -330,7 +337,11 @@ void EventLoop::AnswerLater(Connection& connection, HttpRequest request) {
   Watch(connection, 0);
   const std::string client = request.client;
   setting_.workers->Give(client, [this, number = connection.awaiting, request = std::move(request)](bool isTaken) {
-    HttpResponse response = isTaken ? Answered(setting_.handler, request) : Busy();
+    HttpResponse response = Busy();
+    if (isTaken) {
+      response = {};
+      Answers(setting_.handler, request, response);
+    }
     {
       const std::scoped_lock lock(answersMutex_);
       answers_.emplace_back(number, std::move(response));
@@ -466,8 +477,8 @@ void EventLoop::Abort(Connection& connection) {
   Close(connection);
 }
 
-// The connection leaves the crowd as its socket closes, under the crowd's lock, so that no other loop can shut down
-// its number once the kernel has given it to a newcomer.
+// The crowd closes the socket once the connection has left it, so that no other loop can shut down its number once the
+// kernel has given it to a newcomer.
 void EventLoop::Close(Connection& connection) {
   if (connection.socket < 0) return;
   epoll_ctl(epoll_, EPOLL_CTL_DEL, connection.socket, nullptr);

@@ -25,9 +25,9 @@ namespace bw {
 // What every loop of a listener shares.
 struct LoopSetting {
   ServerLimits limits;
+  // On the workers, for what `atOnce` leaves.
   HttpHandler handler;
-  // Those requests are answered on the workers, and the others on the loop.
-  SlownessTest isSlow;
+  QuickHandler atOnce;
   Workers* workers = nullptr;
   // A trusted proxy's address, or empty.
   std::string proxy;

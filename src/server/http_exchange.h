@@ -53,8 +53,8 @@ struct HttpResponse {
 };
 
 using HttpHandler = std::function<void(const HttpRequest&, HttpResponse&)>;
-// Whether the answer to a request may wait for the disk.
-using SlownessTest = std::function<bool(const HttpRequest&)>;
+// Answers a request at once, from memory, if it can: false leaves it to a handler that may wait for the disk.
+using QuickHandler = std::function<bool(const HttpRequest&, HttpResponse&)>;
 
 // "%xx" is a byte; a broken escape stays as it stands, for the field's own check to refuse.
 std::string Decoded(const std::string& text, bool isPlusASpace);

@@ -76,11 +76,11 @@ long MostConnections(const ServerLimits& limits, long openFiles) {
 }
 
 HttpListener::HttpListener(const ServerLimits& limits, const std::string& proxy, HttpHandler handler,
-                           SlownessTest isSlow)
+                           QuickHandler atOnce)
     : limits_(limits),
       proxy_(AddressText(proxy)),
       handler_(std::move(handler)),
-      isSlow_(std::move(isSlow)),
+      atOnce_(std::move(atOnce)),
       counts_(limits.connectionsPerAddress),
       input_(kSharedInputBytes) {
   if (!proxy.empty() && proxy_.empty()) throw std::runtime_error("the proxy must be an address, not " + proxy);
@@ -99,7 +99,7 @@ std::string HttpListener::Listen(const std::string& host, int port) {
   if (socket_ < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
   crowd_ = std::make_unique<Crowd>(static_cast<std::size_t>(MostConnections(limits_, OpenFileLimit())));
   workers_ = std::make_unique<Workers>(kWorkers, kMostWaiting);
-  const LoopSetting setting{limits_, handler_, isSlow_, workers_.get(), proxy_, socket_};
+  const LoopSetting setting{limits_, handler_, atOnce_, workers_.get(), proxy_, socket_};
   for (unsigned i = 0; i < kLoops; ++i) {
     loops_.push_back(std::make_unique<EventLoop>(setting, LoopShares{counts_, *crowd_, input_}));
   }

@@ -24,9 +24,9 @@ class HttpListener {
   // need.
   static constexpr std::size_t kSharedInputBytes = 16 << 20;
 
-  // Forwarded addresses are believed only from `proxy`, an address; empty for none. The requests that `isSlow` picks
-  // are answered on threads of their own, and the others on the loop that read them.
-  HttpListener(const ServerLimits& limits, const std::string& proxy, HttpHandler handler, SlownessTest isSlow = {});
+  // Forwarded addresses are believed only from `proxy`, an address; empty for none. Each request is answered by
+  // `atOnce` on the loop that read it, and what that leaves by `handler` on threads of their own.
+  HttpListener(const ServerLimits& limits, const std::string& proxy, HttpHandler handler, QuickHandler atOnce);
   ~HttpListener();
 
   // Port 0 takes any free one. Answers the address that it serves; throws std::runtime_error when it cannot.
@@ -36,7 +36,7 @@ class HttpListener {
   const ServerLimits limits_;
   const std::string proxy_;
   const HttpHandler handler_;
-  const SlownessTest isSlow_;
+  const QuickHandler atOnce_;
   AddressCounts counts_;
   std::unique_ptr<Crowd> crowd_;
   ByteBudget input_;

@@ -17,6 +17,12 @@ ListCopies::Text ListCopies::Of(std::int64_t list, const std::function<std::stri
   return copy;
 }
 
+ListCopies::Text ListCopies::Find(std::int64_t list) {
+  const std::scoped_lock lock(mutex_);
+  const auto found = copies_.find(list);
+  return found == copies_.end() ? nullptr : found->second;
+}
+
 void ListCopies::Renew(std::int64_t list) {
   const std::scoped_lock lock(mutex_);
   copies_.erase(list);

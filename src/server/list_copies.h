@@ -17,6 +17,8 @@ class ListCopies {
 
   // The list's copy, read with `read` when there is none.
   Text Of(std::int64_t list, const std::function<std::string()>& read);
+  // The list's copy, or none.
+  Text Find(std::int64_t list);
   // Called once the list has changed.
   void Renew(std::int64_t list);
 

@@ -32,4 +32,13 @@ void Routes::Answer(const HttpRequest& request, HttpResponse& response) const {
   if (!allowed.empty()) response.headers["Allow"] = allowed;
 }
 
+bool Routes::AnswerAtOnce(const HttpRequest& request, HttpResponse& response) const {
+  if (PageOf(request) == nullptr || !waiting_.contains(request.path)) {
+    Answer(request, response);
+    return true;
+  }
+  const auto memory = fromMemory_.find(request.path);
+  return memory != fromMemory_.end() && memory->second(request, response);
+}
+
 }  // namespace bw

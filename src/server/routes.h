@@ -16,10 +16,11 @@ class Routes {
  public:
   // A GET that is answered from memory.
   void GetAtOnce(const std::string& path, HttpHandler page) { pages_[{"GET", path}] = std::move(page); }
-  // A GET whose answer reads the lists, and so may wait for the disk.
-  void Get(const std::string& path, HttpHandler page) {
+  // A GET whose answer reads the lists, and so may wait for the disk, unless `fromMemory` can answer it.
+  void Get(const std::string& path, HttpHandler page, QuickHandler fromMemory = {}) {
     GetAtOnce(path, std::move(page));
     waiting_.insert(path);
+    if (fromMemory) fromMemory_[path] = std::move(fromMemory);
   }
   // A GET whose answer writes. It answers no HEAD, which would write all the same and learn nothing of what was
   // written.
@@ -37,8 +38,8 @@ class Routes {
   void Otherwise(HttpHandler page) { otherwise_ = std::move(page); }
 
   void Answer(const HttpRequest& request, HttpResponse& response) const;
-  // Whether a page takes the request, and may wait for the disk to answer it. A refusal never waits.
-  bool Waits(const HttpRequest& request) const { return PageOf(request) != nullptr && waiting_.contains(request.path); }
+  // Answers what needs no disk, refusals and files among them, and answers false for the rest.
+  bool AnswerAtOnce(const HttpRequest& request, HttpResponse& response) const;
 
  private:
   // The page that takes the request's method at its path, if any.
@@ -48,6 +49,7 @@ class Routes {
   HttpHandler otherwise_;
   std::set<std::string> waiting_;
   std::set<std::string> writing_;
+  std::map<std::string, QuickHandler> fromMemory_;
 };
 
 }  // namespace bw

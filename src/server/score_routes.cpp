@@ -68,6 +68,8 @@ Text DailyList(ScoreBook& book, ListCopies& copies, const RequestFields& fields)
   return copies.Of(list.Key(), [&] { return DailyTable(book.Top(list)); });
 }
 
+Text DailyCopy(ListCopies& copies, const RequestFields& fields) { return copies.Find(ScoreList{fields.Day()}.Key()); }
+
 Text OwnDailyScore(ScoreBook& book, const RequestFields& fields) {
   const ScoreList list{fields.Day()};
   // A player who has no ID yet asks all the same.
@@ -96,6 +98,10 @@ Text Enter(ScoreBook& book, ListCopies& copies, ScoreList list, const ScoreRow& 
 Text UploadDaily(ScoreBook& book, ListCopies& copies, const RequestFields& fields, DateTime today) {
   const ScoreRow run = UploadedRun(book, fields, 0);
   return Enter(book, copies, {UploadDay(fields, today, kDailyDaysAway)}, run);
+}
+
+Text ContractCopy(ListCopies& copies, const RequestFields& fields) {
+  return copies.Find(ScoreList{fields.Day(), Thief(fields)}.Key());
 }
 
 Text ContractList(ScoreBook& book, ListCopies& copies, const RequestFields& fields) {
@@ -138,6 +144,20 @@ HttpHandler Serve(Page page) {
   };
 }
 
+// Answers from a list's copy when there is one, and leaves the request otherwise.
+QuickHandler ServeFromMemory(Page page) {
+  return [page = std::move(page)](const HttpRequest& request, HttpResponse& response) {
+    try {
+      Text text = page(RequestFields(request));
+      if (!text) return false;
+      AnswerText(response, 200, std::move(text));
+    } catch (const BadRequest& bad) {
+      AnswerText(response, 400, bad.what());
+    }
+    return true;
+  };
+}
+
 HttpHandler NewIDs(ScoreBook& book, std::shared_ptr<IDBudget> budget) {
   const HttpHandler issue = Serve([&book](auto&) { return Plain(std::to_string(book.IssueID())); });
   return [issue, budget](const HttpRequest& request, HttpResponse& response) {
@@ -154,16 +174,22 @@ HttpHandler NewIDs(ScoreBook& book, std::shared_ptr<IDBudget> budget) {
 void AddScoreRoutes(Routes& routes, ScoreBook& book, const ServerLimits& limits, TimeSource clock) {
   const auto today = [clock](auto page) { return [page, clock](auto& fields) { return page(fields, clock()); }; };
   const auto bound = [&book](auto page) { return std::bind_front(page, std::ref(book)); };
-  const auto listed = [&book, copies = std::make_shared<ListCopies>()](auto page) {
+  const auto copies = std::make_shared<ListCopies>();
+  const auto listed = [&book, copies](auto page) {
     return [page, &book, copies](auto&&... arguments) { return page(book, *copies, arguments...); };
+  };
+  const auto copied = [copies](auto page) {
+    return [page, copies](const RequestFields& fields) { return page(*copies, fields); };
   };
   routes.GetAtOnce("/time.php", Serve([clock](auto&) { return Plain(clock().ToServerTime()); }));
   routes.GetWriting("/id/getID.php",
                     NewIDs(book, std::make_shared<IDBudget>(limits.idBurst, limits.idsPerMinute, clock)));
-  routes.Get("/Brasswick/Daily/getDailyScoresWithReplay.php", Serve(listed(DailyList)));
+  routes.Get("/Brasswick/Daily/getDailyScoresWithReplay.php", Serve(listed(DailyList)),
+             ServeFromMemory(copied(DailyCopy)));
   routes.Get("/Brasswick/Daily/getUserScore.php", Serve(bound(OwnDailyScore)));
   routes.Post("/Brasswick/Daily/uploadDailyScoreWithReplay.php", Serve(today(listed(UploadDaily))));
-  routes.Get("/Brasswick/contracts/getHighscores.php", Serve(listed(ContractList)));
+  routes.Get("/Brasswick/contracts/getHighscores.php", Serve(listed(ContractList)),
+             ServeFromMemory(copied(ContractCopy)));
   routes.Post("/Brasswick/contracts/uploadContractScoreWithReplay.php", Serve(today(listed(UploadContract))));
 }
 

@@ -21,8 +21,10 @@ ScoreServer::ScoreServer(const ScoreServerOptions& options) : parts_(new Parts{S
   const auto answer = [routes = &parts_->routes](const HttpRequest& request, HttpResponse& response) {
     routes->Answer(request, response);
   };
-  const auto waits = [routes = &parts_->routes](const HttpRequest& request) { return routes->Waits(request); };
-  address_ = parts_->listener.emplace(options.limits, options.proxy, answer, waits).Listen(options.host, options.port);
+  const auto atOnce = [routes = &parts_->routes](const HttpRequest& request, HttpResponse& response) {
+    return routes->AnswerAtOnce(request, response);
+  };
+  address_ = parts_->listener.emplace(options.limits, options.proxy, answer, atOnce).Listen(options.host, options.port);
 }
 
 ScoreServer::~ScoreServer() = default;

@@ -193,8 +193,8 @@ TEST(ConnectionBudget, BoundsWhatHeavyHeadsHoldTogether) {
   EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 
-// A socket that has left the crowd is closed by it, under the lock that a Join holds, so that no Join on another
-// thread can shut down its number after the kernel has given it to a newcomer.
+// A socket is closed by the crowd once it has left, so that no Join on another thread can shut down its number after
+// the kernel has given it to a newcomer.
 TEST(Crowd, ClosesTheSocketOfAMemberThatLeavesAndShutsDownOnlyTheIdlest) {
   const auto pair = [] {
     std::array<int, 2> ends{};
