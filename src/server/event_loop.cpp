@@ -289,7 +289,9 @@ void EventLoop::AnswerRequests(Connection& connection, Clock::time_point now) {
       } else {
         if (reader.awaitsContinue() && !connection.hasContinued) {
           connection.hasContinued = true;
-          send(connection.socket, kContinue, sizeof kContinue - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+          // A word cut short would spoil the answer after it: only a client that reads none of its answers has no room.
+          const auto size = static_cast<ssize_t>(sizeof kContinue - 1);
+          if (send(connection.socket, kContinue, size, MSG_NOSIGNAL | MSG_DONTWAIT) != size) return Abort(connection);
         }
         if (connection.input.empty()) ReleaseInput(connection);
         return;
