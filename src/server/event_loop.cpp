@@ -419,6 +419,11 @@ bool EventLoop::Write(Connection& connection, Clock::time_point now) {
     }
     Touch(connection, now);
   }
+  return HasSent(connection, now);
+}
+
+// Once a whole answer has gone: the connection waits for the next request, or ends. True when it waits.
+bool EventLoop::HasSent(Connection& connection, Clock::time_point now) {
   std::string().swap(connection.output);
   connection.outputSent = 0;
   connection.shared.reset();

@@ -82,6 +82,7 @@ class EventLoop {
   void TakeAnswers(Clock::time_point now);
   void Answer(Connection& connection, HttpResponse response, bool isLast, bool isHead);
   bool Write(Connection& connection, Clock::time_point now);
+  bool HasSent(Connection& connection, Clock::time_point now);
   void Watch(Connection& connection, std::uint32_t events);
   void Touch(Connection& connection, Clock::time_point now);
   void Sweep(Clock::time_point now);

@@ -436,11 +436,12 @@ std::function<void(const std::string&)> QueuedUploads(std::vector<int> players, 
                 fmt::format("userid={}&username=Queue&score={}&chest=0&date={}&replay=", players[address],
                             1 + score++ % kHighestScore, SystemUtcNow().ToServerDate());
             const std::string head = PaddedHead(
-                "POST /Brasswick/Daily/uploadDailyScoreWithReplay.php HTTP/1.1\r\nHost: siege\r\nConnection: close\r\n"
-                "Content-Type: application/x-www-form-urlencoded\r\n" +
-                    fmt::format("Content-Length: {}\r\n", form.size()),
+                fmt::format("POST /Brasswick/Daily/uploadDailyScoreWithReplay.php HTTP/1.1\r\nHost: siege\r\n"
+                            "Connection: close\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                            "Content-Length: {}\r\n",
+                            form.size()),
                 headSize);
-            open.emplace_back(server, AddressOf(25, address)).Send(head + "\r\n" + form);
+            open.emplace_back(server, AddressOf(25, address)).Send(fmt::format("{}\r\n{}", head, form));
           }
           for (RawConnection& connection : open) connection.Receive(kHonestPatience);
         }
@@ -587,23 +588,19 @@ void RaiseOwnFileLimit() {
   setrlimit(RLIMIT_NOFILE, &files);
 }
 
-}  // namespace
-
-Tally BesiegeServer(const Batch& batch) {
-  RaiseOwnFileLimit();
-  const TempFolder folder;
-  Require(WriteFile(folder.path() / "public" / "promo.png", std::string(kPictureBytes, 'p')), "cannot write a picture");
-  Require(mkfifo((folder.path() / "public" / "pipe").c_str(), 0600) == 0, "cannot make a pipe");
-  WriteLongList(folder.path() / "scores.db");
-  ServerProgram server(folder.path() / "scores.db",
+// Each round of small attacks and crowds, on a server of a few hundred places with a picture, a pipe and a long list.
+void BesiegeSmallServer(const std::filesystem::path& folder, int rounds, Tally& tally) {
+  Require(WriteFile(folder / "public" / "promo.png", std::string(kPictureBytes, 'p')), "cannot write a picture");
+  Require(mkfifo((folder / "public" / "pipe").c_str(), 0600) == 0, "cannot make a pipe");
+  WriteLongList(folder / "scores.db");
+  ServerProgram server(folder / "scores.db",
                        {"--request-seconds", std::to_string(kRequestSeconds), "--idle-seconds",
                         std::to_string(kIdleSeconds), "--id-burst", std::to_string(kIDBurst), "--connections",
-                        std::to_string(kConnections), "--public-dir", (folder.path() / "public").string()});
+                        std::to_string(kConnections), "--public-dir", (folder / "public").string()});
   std::this_thread::sleep_for(200ms);
   const long startKiB = server.ResidentKiB();
   auto memory = std::make_unique<MemoryWatch>(server);
-  Tally tally;
-  for (int round = 0; round < batch.count; ++round) {
+  for (int round = 0; round < rounds; ++round) {
     const std::vector<Clock::duration> waits =
         PlayUnder(server.address(), {SlowHeads, SlowBody, IdleKeepAlive, HeaderFlood, OutOfRangeDates, IDFlood,
                                      KeepAsking, AmbiguousFraming, UnprintableNames, ResetReaders, AskForAPipe});
@@ -622,29 +619,41 @@ Tally BesiegeServer(const Batch& batch) {
   tally[fmt::format("KiB at the start{}", kAtWorst)] = static_cast<int>(startKiB);
   tally[fmt::format("KiB grown{}", kAtWorst)] = static_cast<int>(grownKiB);
   Require(server.Stop(SIGTERM) == 0, "the server did not stop cleanly");
+}
 
-  // A server of the default whole holds a crowd of idle connections for a few KiB each, and bounds what crowds of
-  // heavy heads and of uploads from many addresses take.
+// A server of the default whole holds a crowd of idle connections for a few KiB each, and bounds what crowds of heavy
+// heads and of uploads from many addresses take.
+void BesiegeWholeServer(const std::filesystem::path& folder, Tally& tally) {
   std::vector<int> players;
-  ScoreBook book(folder.path() / "whole.db");
+  ScoreBook book(folder / "whole.db");
   for (int i = 0; i < kHeavyAddresses; ++i) players.push_back(book.IssueID());
-  ServerProgram whole(folder.path() / "whole.db", {"--idle-seconds", "30"});
-  auto wholeMemory = std::make_unique<MemoryWatch>(whole);
-  const long wholeStartKiB = wholeMemory->Restart();
+  ServerProgram whole(folder / "whole.db", {"--idle-seconds", "30"});
+  auto memory = std::make_unique<MemoryWatch>(whole);
+  const long startKiB = memory->Restart();
   // Room for the honest players, whose connections as they close and open again may briefly be several each.
   const int crowd = kWholeCrowd - 8 * kPlayers;
   PlayUnder(whole.address(), {HoldIdle(crowd, 21)});
-  const long perConnection = (wholeMemory->most() - wholeStartKiB) * 1024 / crowd;
+  const long perConnection = (memory->most() - startKiB) * 1024 / crowd;
   tally[fmt::format("bytes for each idle connection{}", kAtWorst)] = static_cast<int>(perConnection);
   Require(!kIsMemoryReturned || perConnection <= kMostBytesPerIdleConnection,
           fmt::format("an idle connection took {} bytes", perConnection));
   const MemoryBound heavy{kMostHeavyGrowthKiB, kMostHeavyKeptKiB};
-  PlayCrowd(whole, *wholeMemory, "heads over the limit", HeavyHeads(kOverlongHead), tally, heavy);
-  PlayCrowd(whole, *wholeMemory, "heads near the limit", HeavyHeads(kLongHead), tally, heavy);
-  PlayCrowd(whole, *wholeMemory, "queued uploads", QueuedUploads(players, 0), tally, heavy);
-  PlayCrowd(whole, *wholeMemory, "queued uploads with heavy heads", QueuedUploads(players, kLongHead), tally, heavy);
-  wholeMemory.reset();
+  PlayCrowd(whole, *memory, "heads over the limit", HeavyHeads(kOverlongHead), tally, heavy);
+  PlayCrowd(whole, *memory, "heads near the limit", HeavyHeads(kLongHead), tally, heavy);
+  PlayCrowd(whole, *memory, "queued uploads", QueuedUploads(players, 0), tally, heavy);
+  PlayCrowd(whole, *memory, "queued uploads with heavy heads", QueuedUploads(players, kLongHead), tally, heavy);
+  memory.reset();
   Require(whole.Stop(SIGTERM) == 0, "the server did not stop cleanly");
+}
+
+}  // namespace
+
+Tally BesiegeServer(const Batch& batch) {
+  RaiseOwnFileLimit();
+  const TempFolder folder;
+  Tally tally;
+  BesiegeSmallServer(folder.path(), batch.count, tally);
+  BesiegeWholeServer(folder.path(), tally);
   return tally;
 }
 
