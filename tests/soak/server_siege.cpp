@@ -422,10 +422,10 @@ std::function<void(const std::string&)> HeavyHeads(std::size_t size) {
 }
 
 // Keeps every connection of many addresses waiting for the disk with an upload, each with a head of `headSize`
-// bytes, by players whom the server knows.
+// bytes, by players whom the server knows. Each is answered, whether the queue has room for it or not.
 std::function<void(const std::string&)> QueuedUploads(std::vector<int> players, std::size_t headSize) {
   return [players = std::move(players), headSize](const std::string& server) {
-    std::atomic<int> score = 0;
+    std::atomic<int> score = 0, unanswered = 0;
     std::vector<std::jthread> addresses;
     for (int address = 0; address < kHeavyAddresses; ++address) {
       addresses.emplace_back([&, address] {
@@ -443,10 +443,19 @@ std::function<void(const std::string&)> QueuedUploads(std::vector<int> players, 
                 headSize);
             open.emplace_back(server, AddressOf(25, address)).Send(fmt::format("{}\r\n{}", head, form));
           }
-          for (RawConnection& connection : open) connection.Receive(kHonestPatience);
+          // Each is taken, or told to come back when the queue is full.
+          for (RawConnection& connection : open) {
+            const std::string reply = connection.Receive(kHonestPatience);
+            const bool isTaken = reply.starts_with("HTTP/1.1 200") && reply.ends_with("\r\n\r\nok");
+            const bool isBusy = reply.starts_with("HTTP/1.1 503") && reply.find("Retry-After: ") != std::string::npos;
+            unanswered += !isTaken && !isBusy;
+          }
         }
       });
     }
+    addresses.clear();
+    Require(unanswered == 0,
+            fmt::format("{} queued uploads were neither taken nor told to come back", unanswered.load()));
   };
 }
 
