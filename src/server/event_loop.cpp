@@ -325,6 +325,8 @@ void EventLoop::TakeRequest(Connection& connection) {
   connection.isHead = request.method == "HEAD";
   HttpRequest asked = std::move(request);
   connection.input.erase(0, reader.size());
+  // The next request may find room where this one did not.
+  connection.isOverBudget = false;
   if (connection.input.empty()) ReleaseInput(connection);
   reader.Reset();
   connection.hasContinued = false;
@@ -339,10 +341,11 @@ void EventLoop::AnswerLater(Connection& connection, HttpRequest request) {
   Watch(connection, 0);
   const std::string client = request.client;
   setting_.workers->Give(client, [this, number = connection.awaiting, request = std::move(request)](bool isTaken) {
-    HttpResponse response = Busy();
+    HttpResponse response;
     if (isTaken) {
-      response = {};
       Answers(setting_.handler, request, response);
+    } else {
+      response = Busy();
     }
     {
       const std::scoped_lock lock(answersMutex_);

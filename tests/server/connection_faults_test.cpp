@@ -166,7 +166,8 @@ TEST(ConnectionBudget, BoundsWhatHeavyHeadsHoldTogether) {
   files.rlim_cur = files.rlim_max;
   setrlimit(RLIMIT_NOFILE, &files);
   const TempFolder folder;
-  ServerProgram server(folder.path() / "scores.db");
+  // Long enough that no head is cut off while a busy machine sends them all.
+  ServerProgram server(folder.path() / "scores.db", {"--request-seconds", "60", "--idle-seconds", "60"});
   // Each grows its room to the longest head, of which a connection's own share is free.
   const std::size_t charge = RequestReader::kMostHeadBytes - EventLoop::kOwnInputBytes;
   const int heldAtMost = static_cast<int>(HttpListener::kSharedInputBytes / charge);
@@ -179,11 +180,24 @@ TEST(ConnectionBudget, BoundsWhatHeavyHeadsHoldTogether) {
     heads.back().Send(unfinished);
   }
   EXPECT_TRUE(AnswersTheTime(server.address()));
+  // The held hear nothing, so the others' refusals are counted for as long as a busy machine takes to send them.
   int busy = 0;
-  for (RawConnection& head : heads) {
-    const std::string reply = head.Receive(1ms);
-    busy += reply.starts_with("HTTP/1.1 503") && reply.find("Retry-After: 1\r\n") != std::string::npos;
+  std::vector<bool> hasHeard(heads.size(), false);
+  const auto count = [&] {
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+      if (hasHeard[i]) continue;
+      const std::string reply = heads[i].Receive(0ms);
+      hasHeard[i] = !reply.empty();
+      busy += reply.starts_with("HTTP/1.1 503") && reply.find("Retry-After: 1\r\n") != std::string::npos;
+    }
+  };
+  for (const auto end = std::chrono::steady_clock::now() + 20s;
+       busy < crowd - heldAtMost && std::chrono::steady_clock::now() < end;) {
+    count();
   }
+  // And no more than those are turned away.
+  std::this_thread::sleep_for(200ms);
+  count();
   EXPECT_EQ(busy, crowd - heldAtMost);
   heads.clear();
   std::this_thread::sleep_for(100ms);

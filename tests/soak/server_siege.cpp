@@ -411,11 +411,14 @@ std::function<void(const std::string&)> HeavyHeads(std::size_t size) {
       crowd.back().Send(head);
     }
     std::this_thread::sleep_for(1s);
+    // Each head over the limit is refused, however long a busy server takes; of the others, those that are held hear
+    // nothing.
+    const bool isOverTheLimit = size > RequestReader::kMostHeadBytes;
     for (RawConnection& connection : crowd) {
-      const std::string reply = connection.Receive(1ms);
+      const std::string reply = connection.Receive(isOverTheLimit ? kHonestPatience : 1ms);
       const bool isBusy = reply.starts_with("HTTP/1.1 503") && reply.find("Retry-After: ") != std::string::npos;
       const bool isRefused = isBusy || reply.starts_with("HTTP/1.1 431");
-      Require(size > RequestReader::kMostHeadBytes ? isRefused : reply.empty() || isBusy,
+      Require(isOverTheLimit ? isRefused : reply.empty() || isBusy,
               fmt::format("a head of {} bytes got \"{}\"", size, reply.substr(0, 100)));
     }
   };
