@@ -434,10 +434,11 @@ bool EventLoop::HasSent(Connection& connection, Clock::time_point now) {
   connection.since = now;
   shares_.crowd.Answered(connection.member);
   if (connection.isLast && !connection.isDraining) {
+    // All that the client asked for is sent, so the connection no longer counts as its own: before it hears so, or a
+    // client that comes straight back could find its address still full.
+    shares_.counts.Give(std::exchange(connection.counted, ""));
     shutdown(connection.socket, SHUT_WR);
     connection.isDraining = true;
-    // All that the client asked for is sent, so the connection no longer counts as its own.
-    shares_.counts.Give(std::exchange(connection.counted, ""));
     ReleaseInput(connection);
     connection.reader.Reset();
   }
@@ -492,10 +493,11 @@ void EventLoop::Abort(Connection& connection) {
 void EventLoop::Close(Connection& connection) {
   if (connection.socket < 0) return;
   epoll_ctl(epoll_, EPOLL_CTL_DEL, connection.socket, nullptr);
+  // Given back before the client can hear of the close, so that it finds its place free when it comes straight back.
+  shares_.counts.Give(std::exchange(connection.counted, ""));
   shares_.crowd.Leave(connection.member);
   connection.socket = -1;
   if (connection.awaiting != 0) awaiting_.erase(connection.awaiting);
-  shares_.counts.Give(connection.counted);
   ReleaseInput(connection);
   closed_.splice(closed_.end(), open_, connection.place);
 }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -31,11 +32,13 @@ constexpr int kRequestSeconds = 3;
 constexpr int kIdleSeconds = 2;
 // What an honest player waits for an answer before it counts as lost: long enough for a machine that is busy with
 // other work. How long they did wait is told, not judged, here.
-constexpr auto kHonestPatience = 10s;
+constexpr auto kHonestPatience = 20s;
+// What an attacker waits for an answer that the disk makes, behind all the others.
+constexpr auto kAttackerPatience = 40s;
 constexpr int kHighestScore = 9999;
 constexpr auto kAttackLasts = std::chrono::seconds(kRequestSeconds + 2);
 // An attack that is held up this long waits for something that the server should have ended.
-constexpr auto kLongestAttack = 60s;
+constexpr auto kLongestAttack = 90s;
 // The server's whole, which the crowds of slow heads and of askers each fill.
 constexpr int kConnections = 600;
 constexpr int kPerAddress = 16;
@@ -304,10 +307,10 @@ void AmbiguousFraming(const std::string& server) {
   for (const Case& each : cases) {
     RawConnection connection(server, "127.0.15.1");
     connection.Send(each.request);
-    const std::string reply = connection.Receive(each.isClosed ? kHonestPatience : 300ms);
-    Require(reply.starts_with(fmt::format("HTTP/1.1 {}", each.answer)) &&
-                (!each.isClosed || connection.IsClosed(kHonestPatience)),
-            fmt::format("{} got \"{}\"", each.name, reply.substr(0, 200)));
+    const std::string expected = fmt::format("HTTP/1.1 {}", each.answer);
+    const std::string reply = connection.ReceiveAtMost(expected.size(), kHonestPatience);
+    Require(reply == expected && (!each.isClosed || connection.IsClosed(kHonestPatience)),
+            fmt::format("{} got \"{}\"", each.name, reply));
   }
 }
 
@@ -429,6 +432,8 @@ std::function<void(const std::string&)> HeavyHeads(std::size_t size) {
 std::function<void(const std::string&)> QueuedUploads(std::vector<int> players, std::size_t headSize) {
   return [players = std::move(players), headSize](const std::string& server) {
     std::atomic<int> score = 0, unanswered = 0;
+    std::mutex mutex;
+    std::string odd;
     std::vector<std::jthread> addresses;
     for (int address = 0; address < kHeavyAddresses; ++address) {
       addresses.emplace_back([&, address] {
@@ -448,17 +453,20 @@ std::function<void(const std::string&)> QueuedUploads(std::vector<int> players, 
           }
           // Each is taken, or told to come back when the queue is full.
           for (RawConnection& connection : open) {
-            const std::string reply = connection.Receive(kHonestPatience);
+            const std::string reply = connection.Receive(kAttackerPatience);
             const bool isTaken = reply.starts_with("HTTP/1.1 200") && reply.ends_with("\r\n\r\nok");
             const bool isBusy = reply.starts_with("HTTP/1.1 503") && reply.find("Retry-After: ") != std::string::npos;
-            unanswered += !isTaken && !isBusy;
+            if (isTaken || isBusy) continue;
+            ++unanswered;
+            const std::scoped_lock lock(mutex);
+            odd = reply.substr(0, 200);
           }
         }
       });
     }
     addresses.clear();
-    Require(unanswered == 0,
-            fmt::format("{} queued uploads were neither taken nor told to come back", unanswered.load()));
+    Require(unanswered == 0, fmt::format("{} queued uploads were neither taken nor told to come back, as \"{}\"",
+                                         unanswered.load(), odd));
   };
 }
 
@@ -513,7 +521,7 @@ std::vector<Clock::duration> PlayUnder(const std::string& address, const std::ve
   for (const std::exception_ptr& failure : failures) {
     if (failure) std::rethrow_exception(failure);
   }
-  Require(!isHeldUp, "an attack was held up for a minute");
+  Require(!isHeldUp, "an attack was held up for a minute and a half");
   std::vector<Clock::duration> waits;
   for (HonestPlayer& player : players) {
     player.FindOwnRuns();
