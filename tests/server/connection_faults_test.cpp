@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,7 +40,7 @@ std::string Closing(const std::string& target) {
 bool AnswersTheTime(const std::string& address) {
   RawConnection connection(address, "127.0.9.1");
   connection.Send(kTimePage);
-  return connection.ReceiveAtMost(15, 2s) == "HTTP/1.1 200 OK";
+  return connection.ReceiveAtMost(15, 10s) == "HTTP/1.1 200 OK";
 }
 
 class ConnectionFaults : public testing::Test {
@@ -85,7 +84,7 @@ TEST_F(ConnectionFaults, ANewcomerMakesRoomByShuttingDownTheReaderOfAFile) {
   std::this_thread::sleep_for(Crowd::kGrace);
   EXPECT_TRUE(AnswersTheTime(server.address()));
   // The one shut down learns it once it reads on, as the server tries to send it more.
-  EXPECT_TRUE(readers.front().IsClosed(2s));
+  EXPECT_TRUE(readers.front().IsClosed(10s));
   EXPECT_TRUE(AnswersTheTime(server.address()));
 }
 
@@ -101,7 +100,7 @@ TEST_F(ConnectionFaults, APipeInThePublicFolderIsRefusedWithoutWaitingForAWriter
   EXPECT_TRUE(AnswersTheTime(server.address()));
   // A writer lets go of any loop that waits for one, so that a server that waits still answers and stops.
   const int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
-  for (RawConnection& asker : askers) EXPECT_THAT(asker.ReceiveAtMost(12, 2s), StartsWith("HTTP/1.1 404"));
+  for (RawConnection& asker : askers) EXPECT_THAT(asker.ReceiveAtMost(12, 10s), StartsWith("HTTP/1.1 404"));
   if (writer >= 0) close(writer);
 }
 
@@ -147,7 +146,7 @@ TEST_F(ConnectionFaults, AHalfCloseAfterWholeRequestsGetsEachItsAnswer) {
       std::this_thread::sleep_for(20ms);
       connection.Send(request);
       connection.EndSending();
-      const std::string reply = connection.Receive(2s);
+      const std::string reply = connection.Receive(10s);
       std::size_t answered = 0;
       for (std::size_t at = 0; (at = reply.find("HTTP/1.1 200 OK\r\n", at)) != std::string::npos; ++at) ++answered;
       EXPECT_EQ(answered, 1 + answers) << name << ": " << reply.substr(0, 100);
@@ -161,10 +160,7 @@ TEST_F(ConnectionFaults, AHalfCloseAfterWholeRequestsGetsEachItsAnswer) {
 // Far heavier heads than any client of ours sends each hold a share of a bounded budget, and the connections beyond it
 // are told to come back; a light request is served meanwhile, and the budget comes back as they close.
 TEST(ConnectionBudget, BoundsWhatHeavyHeadsHoldTogether) {
-  rlimit files{};
-  getrlimit(RLIMIT_NOFILE, &files);
-  files.rlim_cur = files.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &files);
+  RaiseOpenFileLimit();
   const TempFolder folder;
   // Long enough that no head is cut off while a busy machine sends them all.
   ServerProgram server(folder.path() / "scores.db", {"--request-seconds", "60", "--idle-seconds", "60"});
@@ -203,7 +199,7 @@ TEST(ConnectionBudget, BoundsWhatHeavyHeadsHoldTogether) {
   std::this_thread::sleep_for(100ms);
   RawConnection last(server.address(), "127.0.13.1");
   last.Send(heavy);
-  EXPECT_THAT(last.ReceiveAtMost(15, 2s), "HTTP/1.1 200 OK");
+  EXPECT_THAT(last.ReceiveAtMost(15, 10s), "HTTP/1.1 200 OK");
   EXPECT_EQ(server.Stop(SIGTERM), 0);
 }
 

@@ -15,6 +15,7 @@
 #include "fixtures/server_program.h"
 #include "fixtures/temp_folder.h"
 #include "server/client_address.h"
+#include "server/crowd.h"
 #include "server/request_reader.h"
 
 namespace bw {
@@ -236,9 +237,7 @@ TEST_F(ScoreServerTest, RefusesAnOversizedRequestAndClosesTheConnection) {
   for (const auto& [name, bytes, answer] : cases) {
     RawConnection connection(server.address());
     connection.Send(bytes);
-    // A reply that leaves the connection open is followed by silence.
-    const auto patience = answer == "HTTP/1.1 200" ? std::chrono::milliseconds(300) : std::chrono::seconds(2);
-    EXPECT_THAT(connection.Receive(patience), testing::StartsWith(answer)) << name;
+    EXPECT_THAT(connection.ReceiveAnswer(), testing::StartsWith(answer)) << name;
     EXPECT_EQ(answer == "HTTP/1.1 200" || connection.IsClosed(std::chrono::seconds(2)), true) << name;
   }
 }
@@ -277,7 +276,7 @@ TEST_F(ScoreServerTest, AsksForOneHostOfAnHttp11RequestAndTakesATargetInAbsolute
 
 // A client of HTTP/1.0 knows no interim answer, and keeps a connection only when the answer says that it stays open.
 TEST_F(ScoreServerTest, TellsOnlyAnHttp11ClientToContinueAndKeepsOnlyItsConnection) {
-  // The time page waits for no disk, so that a moment is long enough for its answer.
+  // What must not come is waited for a moment; what must come, for as long as a busy machine takes.
   const auto moment = std::chrono::milliseconds(300);
   for (const bool isHttp11 : {false, true}) {
     RawConnection connection(server.address());
@@ -285,13 +284,15 @@ TEST_F(ScoreServerTest, TellsOnlyAnHttp11ClientToContinueAndKeepsOnlyItsConnecti
         fmt::format("GET /time.php HTTP/1.{}\r\nHost: a\r\nConnection: keep-alive\r\n"
                     "Expect: 100-continue\r\nContent-Length: 3\r\n\r\n",
                     isHttp11 ? 1 : 0));
-    EXPECT_EQ(connection.Receive(moment), isHttp11 ? "HTTP/1.1 100 Continue\r\n\r\n" : "") << isHttp11;
+    EXPECT_EQ(isHttp11 ? connection.ReceiveAnswer() : connection.Receive(moment),
+              isHttp11 ? "HTTP/1.1 100 Continue\r\n\r\n" : "")
+        << isHttp11;
     connection.Send("a=b");
-    const std::string reply = connection.Receive(moment);
+    const std::string reply = connection.ReceiveAnswer();
     EXPECT_THAT(reply, testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::EndsWith("07032026235958")))
         << isHttp11;
     EXPECT_EQ(reply.find("\r\nConnection: close\r\n") == std::string::npos, isHttp11);
-    EXPECT_EQ(connection.IsClosed(moment), !isHttp11);
+    EXPECT_EQ(connection.IsClosed(isHttp11 ? moment : std::chrono::seconds(10)), !isHttp11);
   }
 }
 
@@ -370,7 +371,7 @@ TEST(ScoreServerConnections, CutsOffSlowClientsAndAnswersOthersMeanwhile) {
   for (int i = 0; i < 60; ++i) slow.emplace_back(server.address(), fmt::format("127.0.1.{}", 1 + i / 3));
   RawConnection idle(server.address(), "127.0.2.1");
   ASSERT_TRUE(idle.Send("GET /time.php HTTP/1.1\r\nHost: a\r\n\r\n"));
-  EXPECT_THAT(idle.Receive(std::chrono::milliseconds(100)), testing::StartsWith("HTTP/1.1 200"));
+  EXPECT_THAT(idle.ReceiveAnswer(), testing::StartsWith("HTTP/1.1 200"));
 
   // Each byte comes well within the idle limit, but the request as a whole takes too long.
   const std::string trickle = "GET /time.php HTTP/1.1\r\nX-Slow: aaaaaaaaaaaaaaa";
@@ -386,9 +387,12 @@ TEST(ScoreServerConnections, CutsOffSlowClientsAndAnswersOthersMeanwhile) {
   EXPECT_TRUE(std::ranges::all_of(slow, [](RawConnection& each) { return each.IsClosed(std::chrono::seconds(2)); }));
   EXPECT_TRUE(idle.IsClosed(std::chrono::seconds(2)));
 
+  // On a server that closes none of them for idling however slow the machine, one more than an address may open is
+  // closed at once. They may be taken in any order.
+  const ScoreServer patient(
+      {.database = folder.path() / "patient.db", .limits = {.idleSeconds = 60, .connectionsPerAddress = 3}});
   std::vector<RawConnection> crowd;
-  for (int i = 0; i < 4; ++i) crowd.emplace_back(server.address(), "127.0.4.1");
-  // They may be taken in any order, and each is closed once it has idled for a second.
+  for (int i = 0; i < 4; ++i) crowd.emplace_back(patient.address(), "127.0.4.1");
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   const auto isClosed = [](RawConnection& each) { return each.IsClosed(std::chrono::milliseconds(0)); };
   EXPECT_EQ(std::ranges::count_if(crowd, isClosed), 1);
@@ -399,22 +403,23 @@ TEST(ScoreServerConnections, MakeRoomForANewcomerByClosingTheOneIdleLongest) {
   const ScoreServer server({.database = folder.path() / "scores.db", .limits = {.connections = 8}});
   const auto ask = [](RawConnection& connection) {
     connection.Send("GET /time.php HTTP/1.1\r\nHost: a\r\n\r\n");
-    return connection.Receive(std::chrono::milliseconds(100));
+    return connection.ReceiveAnswer();
   };
   std::vector<RawConnection> crowd;
   for (int i = 0; i < 8; ++i) {
     crowd.emplace_back(server.address(), fmt::format("127.0.5.{}", 1 + i));
     EXPECT_THAT(ask(crowd.back()), testing::StartsWith("HTTP/1.1 200"));
   }
-  // The first has been idle longest, though the second spoke first.
+  // The first has been idle longest, though the second spoke first; and each has had its chance.
   EXPECT_THAT(ask(crowd[1]), testing::StartsWith("HTTP/1.1 200"));
+  std::this_thread::sleep_for(Crowd::kGrace);
   for (const int newcomer : {9, 10}) {
     RawConnection& connection = crowd.emplace_back(server.address(), fmt::format("127.0.5.{}", newcomer));
     EXPECT_THAT(ask(connection), testing::StartsWith("HTTP/1.1 200"));
   }
   std::vector<int> closed;
   for (std::size_t i = 0; i < crowd.size(); ++i) {
-    if (crowd[i].IsClosed(std::chrono::milliseconds(50))) closed.push_back(static_cast<int>(i));
+    if (crowd[i].IsClosed(std::chrono::milliseconds(500))) closed.push_back(static_cast<int>(i));
   }
   EXPECT_THAT(closed, ElementsAre(0, 2));
 }

@@ -1,6 +1,5 @@
 // Attacks on the real score server program, on loopback, while honest players play the whole protocol beside them.
 #include <fmt/format.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "fixtures/raw_connection.h"
 #include "fixtures/server_program.h"
 #include "fixtures/temp_folder.h"
+#include "server/http_listener.h"
 #include "server/request_reader.h"
 #include "server/score_book.h"
 #include "soak/trials.h"
@@ -78,6 +78,11 @@ void Require(bool holds, const std::string& what) {
 // The `number`th address of an attack's own range: 127.GROUP.x.y.
 std::string AddressOf(int group, int number) {
   return fmt::format("127.{}.{}.{}", group, number / 250, 1 + number % 250);
+}
+
+// A 503 with the time after which to ask again.
+bool IsToldToComeBack(const std::string& reply) {
+  return reply.starts_with("HTTP/1.1 503") && reply.find("\r\nRetry-After: ") != std::string::npos;
 }
 
 struct Reply {
@@ -419,7 +424,7 @@ std::function<void(const std::string&)> HeavyHeads(std::size_t size) {
     const bool isOverTheLimit = size > RequestReader::kMostHeadBytes;
     for (RawConnection& connection : crowd) {
       const std::string reply = connection.Receive(isOverTheLimit ? kHonestPatience : 1ms);
-      const bool isBusy = reply.starts_with("HTTP/1.1 503") && reply.find("Retry-After: ") != std::string::npos;
+      const bool isBusy = IsToldToComeBack(reply);
       const bool isRefused = isBusy || reply.starts_with("HTTP/1.1 431");
       Require(isOverTheLimit ? isRefused : reply.empty() || isBusy,
               fmt::format("a head of {} bytes got \"{}\"", size, reply.substr(0, 100)));
@@ -455,7 +460,7 @@ std::function<void(const std::string&)> QueuedUploads(std::vector<int> players, 
           for (RawConnection& connection : open) {
             const std::string reply = connection.Receive(kAttackerPatience);
             const bool isTaken = reply.starts_with("HTTP/1.1 200") && reply.ends_with("\r\n\r\nok");
-            const bool isBusy = reply.starts_with("HTTP/1.1 503") && reply.find("Retry-After: ") != std::string::npos;
+            const bool isBusy = IsToldToComeBack(reply);
             if (isTaken || isBusy) continue;
             ++unanswered;
             const std::scoped_lock lock(mutex);
@@ -601,13 +606,6 @@ void PlayCrowd(const ServerProgram& server, MemoryWatch& memory, const std::stri
           fmt::format("{} took the server {} KiB beyond its start, and left it {} KiB", name, mostKiB, keptKiB));
 }
 
-void RaiseOwnFileLimit() {
-  rlimit files{};
-  getrlimit(RLIMIT_NOFILE, &files);
-  files.rlim_cur = files.rlim_max;
-  setrlimit(RLIMIT_NOFILE, &files);
-}
-
 // Each round of small attacks and crowds, on a server of a few hundred places with a picture, a pipe and a long list.
 void BesiegeSmallServer(const std::filesystem::path& folder, int rounds, Tally& tally) {
   Require(WriteFile(folder / "public" / "promo.png", std::string(kPictureBytes, 'p')), "cannot write a picture");
@@ -669,7 +667,7 @@ void BesiegeWholeServer(const std::filesystem::path& folder, Tally& tally) {
 }  // namespace
 
 Tally BesiegeServer(const Batch& batch) {
-  RaiseOwnFileLimit();
+  RaiseOpenFileLimit();
   const TempFolder folder;
   Tally tally;
   BesiegeSmallServer(folder.path(), batch.count, tally);
